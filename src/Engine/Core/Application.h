@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Statics.h"
+#include "Engine/Core/SystemLanguage.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class IWallClock;
+
+/// One run of the game. It owns the scenes, the clocks, the random source and all that is reached through a
+/// `Current()` or a `Static<T>()`; destroying it leaves nothing behind. One can exist at a time.
+class Application : Pinned {
+public:
+    struct Setup {
+        /// Outlives the application.
+        const IWallClock& WallClock;
+        std::string DataFolder;
+        std::string ContentFolder;
+        std::uint64_t Seed = 0;
+        SystemLanguage DeviceLanguage = SystemLanguage::English;
+    };
+
+    explicit Application(Setup setup);
+    ~Application();
+
+    static Application& Current();
+    static std::string_view Version();
+
+    /// The writable folder for saves and preferences.
+    const std::string& DataFolder() const { return _setup.DataFolder; }
+    SystemLanguage DeviceLanguage() const { return _setup.DeviceLanguage; }
+
+    /// Runs one frame of at most a third of a second. Does nothing during a pause or after Quit.
+    void RunFrame(float seconds);
+
+    /// Raises PauseChanged if this changes anything.
+    void SetPaused(bool isPaused);
+    bool IsPaused() const { return _isPaused; }
+
+    /// Finishes the file operations under way, raises Quitting, and finishes those that this started. Acts once.
+    void Quit();
+
+    /// Asks the host to end the run, print the message and exit non-zero. The first message is kept.
+    void Fail(std::string message);
+    const std::optional<std::string>& Failure() const { return _failure; }
+
+    Event<bool> PauseChanged;
+    Event<> Quitting;
+
+private:
+    Setup _setup;
+    Statics _statics;
+    std::optional<std::string> _failure;
+    bool _isPaused = false;
+    bool _hasQuit = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,219 @@
+#include "Engine/Storage/Json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+using Tree = nlohmann::json;
+
+const Tree& Node(const void* node) {
+    return *static_cast<const Tree*>(node);
+}
+
+template <std::floating_point T>
+void AppendNumber(std::string& text, T value) {
+    if (!std::isfinite(value)) {
+        throw Error("{} cannot be written as JSON", value);
+    }
+    const std::size_t start = text.size();
+    fmt::format_to(std::back_inserter(text), "{}", value);
+    if (text.find_first_of(".e", start) == std::string::npos) {
+        text += ".0";
+    }
+}
+
+} // namespace
+
+bool JsonValue::IsText() const {
+    return Node(_node).is_string();
+}
+
+bool JsonValue::IsNumber() const {
+    return Node(_node).is_number();
+}
+
+bool JsonValue::IsArray() const {
+    return Node(_node).is_array();
+}
+
+bool JsonValue::IsObject() const {
+    return Node(_node).is_object();
+}
+
+bool JsonValue::Bool() const {
+    if (!Node(_node).is_boolean()) {
+        Fail("expected true or false");
+    }
+    return Node(_node).get<bool>();
+}
+
+double JsonValue::Number(double limit) const {
+    if (!IsNumber()) {
+        Fail("expected a number");
+    }
+    const auto value = Node(_node).get<double>();
+    if (std::abs(value) > limit) {
+        Fail("the number is too large");
+    }
+    return value;
+}
+
+std::int64_t JsonValue::Integer(std::int64_t min, std::int64_t max) const {
+    const Tree& node = Node(_node);
+    if (!node.is_number_integer()) {
+        Fail("expected a whole number");
+    }
+    const auto value = node.get<std::int64_t>();
+    if ((node.is_number_unsigned() && value < 0) || value < min || value > max) {
+        Fail("the number is too large");
+    }
+    return value;
+}
+
+const std::string& JsonValue::Text() const {
+    if (!IsText()) {
+        Fail("expected a text");
+    }
+    return Node(_node).get_ref<const std::string&>();
+}
+
+std::size_t JsonValue::ArraySize() const {
+    if (!IsArray()) {
+        Fail("expected a list");
+    }
+    return Node(_node).size();
+}
+
+JsonValue JsonValue::At(std::size_t index) const& {
+    if (index >= ArraySize()) {
+        Fail(fmt::format("expected at least {} items", index + 1));
+    }
+    return Child(&Node(_node)[index], {}, index);
+}
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const& {
+    const auto found = Node(_node).find(key);
+    if (found == Node(_node).end()) {
+        return std::nullopt;
+    }
+    return Child(&*found, found.key(), 0);
+}
+
+std::vector<std::string_view> JsonValue::Keys() const {
+    if (!IsObject()) {
+        Fail("expected an object");
+    }
+    std::vector<std::string_view> keys;
+    for (const auto& entry : Node(_node).get_ref<const Tree::object_t&>()) {
+        keys.emplace_back(entry.first);
+    }
+    return keys;
+}
+
+void JsonValue::ExpectKeys(std::span<const std::string_view> known) const {
+    if (_unknownKeys == UnknownKeys::Ignore && IsObject()) {
+        return;
+    }
+    for (const std::string_view key : Keys()) {
+        if (std::ranges::find(known, key) == known.end()) {
+            Find(key)->Fail(fmt::format("unknown key; the keys here are {}", fmt::join(known, ", ")));
+        }
+    }
+}
+
+void JsonValue::Fail(std::string_view problem) const {
+    if (_parent == nullptr) {
+        throw Error("{}", problem);
+    }
+    throw Error("{}: {}", Path(), problem);
+}
+
+JsonValue JsonValue::Child(const void* node, std::string_view key, std::size_t index) const {
+    JsonValue child = *this;
+    child._node = node;
+    child._parent = this;
+    child._key = key;
+    child._index = index;
+    return child;
+}
+
+std::string JsonValue::Path() const {
+    if (_parent == nullptr) {
+        return {};
+    }
+    const std::string above = _parent->Path();
+    if (_parent->IsArray()) {
+        return fmt::format("{}[{}]", above, _index);
+    }
+    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", _key);
+}
+
+JsonDocument::JsonDocument(std::string_view text, UnknownKeys unknownKeys) {
+    try {
+        _tree = std::make_shared<const Tree>(Tree::parse(text));
+    } catch (const Tree::exception& error) {
+        // The parser's message starts with an identifier in brackets that tells a player nothing.
+        const std::string_view message = error.what();
+        throw Error("not valid JSON: {}", message.substr(message.find(' ') + 1));
+    }
+    _root._node = _tree.get();
+    _root._unknownKeys = unknownKeys;
+}
+
+void JsonWriter::Bool(bool value) {
+    Separate();
+    _text += value ? "true" : "false";
+}
+
+void JsonWriter::Integer(std::int64_t value) {
+    Separate();
+    _text += fmt::format_int(value).c_str();
+}
+
+void JsonWriter::Number(double value) {
+    Separate();
+    AppendNumber(_text, value);
+}
+
+void JsonWriter::Number(float value) {
+    Separate();
+    AppendNumber(_text, value);
+}
+
+void JsonWriter::Text(std::string_view value) {
+    Separate();
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    if (std::ranges::all_of(value, isPlain)) {
+        _text.append(1, '"').append(value).append(1, '"');
+    } else {
+        _text += Tree(value).dump(-1, ' ', false, Tree::error_handler_t::replace);
+    }
+}
+
+void JsonWriter::Key(std::string_view key) {
+    Text(key);
+    _text += ':';
+}
+
+void JsonWriter::Open(char bracket) {
+    Separate();
+    _text += bracket;
+}
+
+void JsonWriter::Close(char bracket) {
+    _text += bracket;
+}
+
+void JsonWriter::Separate() {
+    if (!_text.empty() && _text.back() != '{' && _text.back() != '[' && _text.back() != ':') {
+        _text += ',';
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "Engine/Core/Error.h"
+#include "Engine/Storage/Record.h"
+
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/describe/enum_to_string.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <glm/detail/qualifier.hpp>
+
+#include <concepts>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The one reader and writer for every record (Record.h). Keys are the fields' names, enumerations are written by
+// name, vectors are arrays of numbers, and a field whose key is missing keeps its default. A record may have a
+// `void Validate() const` that throws Error; a type with a form of its own has a `ReadJson` in its namespace.
+// Whatever is wrong with a text is an Error that names the key.
+
+namespace Engine {
+
+/// Saves ignore keys that name no field. In content such a key is a typing mistake.
+enum class UnknownKeys { Ignore, Refuse };
+
+/// A place in a parsed text. It must not outlive the value or the document that it was taken from.
+class JsonValue {
+public:
+    bool IsText() const;
+    bool IsNumber() const;
+    bool IsArray() const;
+    bool IsObject() const;
+
+    bool Bool() const;
+    /// Within plus and minus the limit.
+    double Number(double limit = std::numeric_limits<double>::max()) const;
+    std::int64_t Integer(std::int64_t min, std::int64_t max) const;
+    const std::string& Text() const;
+
+    std::size_t ArraySize() const;
+    JsonValue At(std::size_t index) const&;
+    std::optional<JsonValue> Find(std::string_view key) const&;
+    /// In alphabetical order.
+    std::vector<std::string_view> Keys() const;
+    /// Fails unless this is an object, and for other keys than these if unknown ones are refused.
+    void ExpectKeys(std::span<const std::string_view> known) const;
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    friend class JsonDocument;
+    JsonValue() = default;
+    JsonValue Child(const void* node, std::string_view key, std::size_t index) const;
+    std::string Path() const;
+
+    /// Untyped, so that only Json.cpp compiles the parser.
+    const void* _node = nullptr;
+    const JsonValue* _parent = nullptr;
+    std::string_view _key;
+    std::size_t _index = 0;
+    UnknownKeys _unknownKeys = UnknownKeys::Ignore;
+};
+
+class JsonDocument {
+public:
+    JsonDocument(std::string_view text, UnknownKeys unknownKeys);
+    const JsonValue& Root() const& { return _root; }
+
+private:
+    std::shared_ptr<const void> _tree;
+    JsonValue _root;
+};
+
+/// Writes a text without indentation.
+class JsonWriter {
+public:
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    /// The shortest digits that read back as the same number. One that is not finite is an Error.
+    void Number(double value);
+    void Number(float value);
+    void Text(std::string_view value);
+    void Key(std::string_view key);
+    /// Takes a brace or a bracket.
+    void Open(char bracket);
+    void Close(char bracket);
+
+    std::string Take() { return std::move(_text); }
+
+private:
+    void Separate();
+
+    std::string _text;
+};
+
+template <class T>
+concept Record = boost::describe::has_describe_members<T>::value;
+
+template <class T>
+concept NamedEnum = boost::describe::has_describe_enumerators<T>::value;
+
+template <Record T>
+using FieldsOf = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+inline void ReadJson(const JsonValue& json, bool& value) {
+    value = json.Bool();
+}
+
+inline void ReadJson(const JsonValue& json, std::string& value) {
+    value = json.Text();
+}
+
+template <std::signed_integral T>
+void ReadJson(const JsonValue& json, T& value) {
+    value = static_cast<T>(json.Integer(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+template <std::floating_point T>
+void ReadJson(const JsonValue& json, T& value) {
+    value = static_cast<T>(json.Number(std::numeric_limits<T>::max()));
+}
+
+template <NamedEnum T>
+void ReadJson(const JsonValue& json, T& value) {
+    if (!boost::describe::enum_from_string(json.Text().c_str(), value)) {
+        json.Fail(fmt::format("\"{}\" is not one of the known names", json.Text()));
+    }
+}
+
+template <glm::length_t Length, class T, glm::qualifier Qualifier>
+void ReadJson(const JsonValue& json, glm::vec<Length, T, Qualifier>& value) {
+    if (json.ArraySize() != Length) {
+        json.Fail(fmt::format("expected {} numbers", Length));
+    }
+    for (glm::length_t i = 0; i < Length; ++i) {
+        ReadJson(json.At(i), value[i]);
+    }
+}
+
+template <class T>
+void ReadJson(const JsonValue& json, std::optional<T>& value) {
+    ReadJson(json, value.emplace());
+}
+
+template <class T>
+void ReadJson(const JsonValue& json, std::vector<T>& values) {
+    values.clear();
+    for (std::size_t i = 0, count = json.ArraySize(); i < count; ++i) {
+        ReadJson(json.At(i), values.emplace_back());
+    }
+}
+
+template <class T, class Less>
+void ReadJson(const JsonValue& json, std::map<std::string, T, Less>& values) {
+    values.clear();
+    for (const std::string_view key : json.Keys()) {
+        ReadJson(*json.Find(key), values[std::string(key)]);
+    }
+}
+
+template <Record T>
+void ReadJson(const JsonValue& json, T& record) {
+    static const auto keys = [] {
+        std::vector<std::string_view> names;
+        boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) { names.emplace_back(field.name); });
+        return names;
+    }();
+    json.ExpectKeys(keys);
+    boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
+        if (const auto value = json.Find(field.name)) {
+            ReadJson(*value, record.*field.pointer);
+        }
+    });
+    if constexpr (requires { record.Validate(); }) {
+        try {
+            record.Validate();
+        } catch (const Error& error) {
+            json.Fail(error.what());
+        }
+    }
+}
+
+template <class T>
+void WriteJson(JsonWriter& json, const T& value) {
+    if constexpr (std::same_as<T, bool>) {
+        json.Bool(value);
+    } else if constexpr (std::integral<T>) {
+        json.Integer(value);
+    } else if constexpr (std::floating_point<T>) {
+        json.Number(value);
+    } else if constexpr (std::convertible_to<T, std::string_view>) {
+        json.Text(value);
+    } else if constexpr (NamedEnum<T>) {
+        json.Text(boost::describe::enum_to_string(value, ""));
+    } else if constexpr (Record<T>) {
+        json.Open('{');
+        boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
+            json.Key(field.name);
+            WriteJson(json, value.*field.pointer);
+        });
+        json.Close('}');
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        json.Open('{');
+        for (const auto& [key, item] : value) {
+            json.Key(key);
+            WriteJson(json, item);
+        }
+        json.Close('}');
+    } else {
+        json.Open('[');
+        for (const auto& item : value) {
+            WriteJson(json, item);
+        }
+        json.Close(']');
+    }
+}
+
+template <class T>
+T FromJson(const JsonValue& json) {
+    T value{};
+    ReadJson(json, value);
+    return value;
+}
+
+template <class T>
+T FromJson(std::string_view text, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
+    const JsonDocument document(text, unknownKeys);
+    return FromJson<T>(document.Root());
+}
+
+template <class T>
+std::string ToJson(const T& value) {
+    JsonWriter json;
+    WriteJson(json, value);
+    return json.Take();
+}
+
+} // namespace Engine

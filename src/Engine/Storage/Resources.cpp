@@ -1,0 +1,70 @@
+#include "Engine/Storage/Resources.h"
+
+#include "Engine/Core/Statics.h"
+#include "Engine/Storage/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+Resources& Resources::Current() {
+    return Static<Resources>();
+}
+
+std::string Resources::DefaultFolder() {
+    return ProgramFolder() + "/content";
+}
+
+bool Resources::Exists(std::string_view path, std::string_view extension) const {
+    std::error_code error;
+    return fs::is_regular_file(FileOf(path, extension), error);
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) const {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(FileOf(folder, ""), error)) {
+        if (entry.path().extension() == extension) {
+            paths.push_back(fs::path(folder) / entry.path().filename());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw Error("Cannot read {}: {}", FileOf(folder, ""), error.message());
+    }
+    std::ranges::sort(paths);
+    for (std::string& path : paths) {
+        path.resize(path.size() - extension.size());
+    }
+    return paths;
+}
+
+std::string Resources::ReadText(std::string_view path, std::string_view extension) const {
+    auto text = ReadFile(FileOf(path, extension));
+    if (!text) {
+        throw Error("{}: the file is missing", FileOf(path, extension));
+    }
+    return std::move(*text);
+}
+
+std::string Resources::FileOf(std::string_view path, std::string_view extension) const {
+    return fmt::format("{}/{}{}", _folder, path, extension);
+}
+
+void Resources::Parse(std::string_view path, const std::function<void(const JsonValue&)>& read) const {
+    const std::string text = ReadText(path);
+    try {
+        const JsonDocument document(text, UnknownKeys::Refuse);
+        read(document.Root());
+    } catch (const Error& error) {
+        throw Error("{}: {}", FileOf(path), error.what());
+    }
+}
+
+std::shared_ptr<const void>& Resources::Entry(std::type_index type, std::string_view path) {
+    return _assets[{type, std::string(path)}];
+}
+
+} // namespace Engine
