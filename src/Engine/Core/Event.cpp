@@ -107,7 +107,7 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-Subscription::~Subscription() {
+void Subscription::Silence() noexcept {
     while (Detail::Slot* slot = _slots) {
         _slots = slot->NextOfSubscription;
         if (slot->List != nullptr) {

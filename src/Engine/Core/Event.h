@@ -79,12 +79,14 @@ public:
     explicit Subscription(Detail::Slot& slot);
     Subscription(Subscription&& other) noexcept;
     Subscription& operator=(Subscription&& other) noexcept;
-    ~Subscription();
+    ~Subscription() { Silence(); }
 
     /// Holds the other's handlers as well.
     Subscription& operator+=(Subscription&& other) noexcept;
     /// Unsubscribes. A handler may reset its own subscription.
     void Reset() noexcept;
+    /// Unsubscribes, and keeps even a raise that has begun from reaching the handlers.
+    void Silence() noexcept;
     bool IsListening() const;
 
 private:

@@ -50,8 +50,11 @@ void Component::End() {
     if (std::exchange(_isCreated, false)) {
         OnDestroy();
     }
-    const Subscription forLife = std::move(_forLife);
-    const Subscription whileEnabled = std::move(_whileEnabled);
+}
+
+void Component::Detach() {
+    _forLife.Silence();
+    _whileEnabled.Silence();
     EndLifetime();
 }
 

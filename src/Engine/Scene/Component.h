@@ -45,6 +45,16 @@ protected:
         _forLife += event.Subscribe(std::move(handler));
     }
 
+    /// Hears only the next raise, as of a start-up event. The handler takes no arguments.
+    template <class Handler, class... Args>
+    void ListenOnce(const Event<Args...>& event, Handler handler) {
+        ListenForLife(event, [handler, isHeard = false]() mutable {
+            if (!std::exchange(isHeard, true)) {
+                handler();
+            }
+        });
+    }
+
     /// Listens until the component is next disabled. Call it in OnEnable.
     template <class Handler, class... Args>
     void ListenWhileEnabled(const Event<Args...>& event, Handler handler) {
@@ -73,6 +83,7 @@ private:
     /// Runs whichever hooks bring the component in line with its flag and its object.
     void Settle();
     void End();
+    void Detach();
 
     Object* _owner = nullptr;
     Subscription _forLife;

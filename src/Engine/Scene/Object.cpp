@@ -181,6 +181,9 @@ void Object::End() {
     for (Component* component : components) {
         component->End();
     }
+    for (Component* component : components) {
+        component->Detach();
+    }
 }
 
 void Object::MarkChildrenMoved() {

@@ -148,7 +148,7 @@ public:
         // The subscription ends with the wait, so a nested raise cannot wake the routine twice.
         _subscription = _event.Subscribe(std::move(waker));
     }
-    void await_resume() { const Subscription ended = std::move(_subscription); }
+    void await_resume() { _subscription.Silence(); }
 
 private:
     const Event<Args...>& _event;

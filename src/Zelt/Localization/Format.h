@@ -1,0 +1,18 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Zelt::Localization {
+
+/// Puts the values in place of {0} to {9}; a doubled brace stands for one. A placeholder without a value stays as it
+/// is, so a mistake in a language table shows but stops nothing.
+std::string Format(std::string_view text, std::span<const std::string> values);
+
+inline std::string Format(std::string_view text, std::initializer_list<std::string> values) {
+    return Format(text, std::span(values));
+}
+
+} // namespace Zelt::Localization

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace Zelt::ScientificNotation {
+
+/// The short text of an amount: "999", "1.23K", "45.60M", and from 10^15 on "1.00aa", "1.00ab" and so on.
+/// Fractions and further digits are cut, not rounded.
+std::string ToScnString(double value);
+
+/// The same, but an amount below 1000 is rounded to that many decimals, without trailing zeros.
+std::string ToScnString(double value, int digits);
+
+} // namespace Zelt::ScientificNotation
