@@ -1,0 +1,162 @@
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Storage/Resources.h"
+#include "Support/TestRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace Engine {
+namespace {
+
+enum class Kind { Shop, Cafe };
+BOOST_DESCRIBE_ENUM(Kind, Shop, Cafe)
+
+struct Item {
+    int Id = 0;
+    float Share = 0;
+
+    void Validate() const {
+        if (Share > 1) {
+            throw Error("Share is above 1");
+        }
+    }
+};
+BOOST_DESCRIBE_STRUCT(Item, (), (Id, Share))
+
+struct Room {
+    std::string Name;
+    Kind Type = Kind::Shop;
+    std::int64_t Date = 0;
+    double Price = 5;
+    bool IsOpen = false;
+    std::vector<Item> Items;
+};
+BOOST_DESCRIBE_STRUCT(Room, (), (Name, Type, Date, Price, IsOpen, Items))
+
+std::string FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+TEST(Json, ARecordIsWrittenInFieldOrderAndReadBackExactly) {
+    const std::string text = R"({"Name":"Café \"A\"\n","Type":"Cafe","Date":134117424000000001,"Price":1500.0,)"
+                             R"("IsOpen":true,"Items":[{"Id":-1,"Share":0.1},{"Id":2,"Share":1e-20}]})";
+    EXPECT_EQ(ToJson(FromJson<Room>(text)), text);
+    EXPECT_EQ(FromJson<Room>(R"({"Other":[1],"Name":"A"})").Price, 5);
+    EXPECT_THROW(ToJson(Room{.Price = NAN}), Error);
+}
+
+TEST(Json, AFailureNamesTheKey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Items":[{},{"Id":1.5}]})", "Items[1].Id: expected a whole number"},
+        {R"({"Items":[{"Id":2147483648}]})", "Items[0].Id: the number is too large"},
+        {R"({"Date":9223372036854775808})", "Date: the number is too large"},
+        {R"({"Items":[{"Share":1e39}]})", "Items[0].Share: the number is too large"},
+        {R"({"Items":[{"Share":2}]})", "Items[0]: Share is above 1"},
+        {R"({"Items":[3]})", "Items[0]: expected an object"},
+        {R"({"Type":"Inn"})", "Type: \"Inn\" is not one"},
+        {R"({"IsOpen":null})", "IsOpen: expected true or false"},
+        {R"({"Price":1e999})", "not valid JSON"},
+        {std::string(100'000, '['), "not valid JSON"},
+    };
+    for (const auto& [text, start] : cases) {
+        const std::string failure = FailureOf([&text = text] { FromJson<Room>(text); });
+        EXPECT_TRUE(failure.starts_with(start)) << failure;
+    }
+}
+
+TEST(Resources, AssetsLoadInFileNameOrderAndAFailureNamesFileAndKey) {
+    const Support::TemporaryFolder content;
+    content.Write("Rooms/b.json", R"({"Name":"second"})");
+    content.Write("Rooms/a.json", R"({"Name":"first"})");
+    content.Write("Rooms/notes.txt", "not an asset");
+    content.Write("Typo.json", R"({"Items":[{"ID":1}]})");
+    content.Write("settings.json", R"({"Sky":"#FF000080"})");
+    const Support::TestRun run({.ContentFolder = content.Path()});
+    auto& resources = Resources::Current();
+
+    const auto& rooms = resources.LoadAll<Room>("Rooms/");
+    ASSERT_EQ(rooms.size(), 2);
+    EXPECT_EQ(rooms[0].Name, "first");
+    EXPECT_EQ(resources.Setting<Color>("Sky"), Color::Hex(0xFF0000, 128.0F / 255));
+
+    EXPECT_EQ(FailureOf([&] { resources.Load<Room>("Typo"); }),
+              content / "Typo.json: Items[0].ID: unknown key; the keys here are Id, Share");
+    EXPECT_EQ(FailureOf([&] { resources.Load<Room>("None"); }), content / "None.json: the file is missing");
+    EXPECT_EQ(FailureOf([&] { resources.Setting<int>("Sea"); }), content / "settings.json: Sea: the key is missing");
+}
+
+struct Storage : testing::Test, Support::TestRun {
+    Routine Copy(std::string from, std::string to) {
+        try {
+            const auto text = co_await Files::Current().ReadAsync(from);
+            co_await Files::Current().WriteAsync(to, text.value_or("missing"));
+            Outcome = "copied";
+        } catch (const Error& error) {
+            Outcome = error.what();
+        }
+    }
+
+    const std::string File = Data / "file";
+    std::string Outcome;
+};
+
+TEST_F(Storage, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse) {
+    auto& files = Files::Current();
+    files.Write(File, "old");
+    for (const FileStep failing : {FileStep::Create, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+        files.SetStepHook([failing](FileStep step, const std::string&) {
+            if (step == failing) {
+                throw Error("disk full");
+            }
+        });
+        EXPECT_THROW(files.Write(File, "new"), Error);
+        EXPECT_EQ(files.Read(File), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Data.Path()), {}), 1);
+    }
+}
+
+TEST_F(Storage, AMissingFileIsNothingButAnUnreadableOneIsAFailure) {
+    EXPECT_FALSE(Files::Current().Read(File));
+    StartRoutine(Root(), Copy(Data.Path(), File));
+    Frame();
+    EXPECT_EQ(Outcome, "Cannot read " + Data.Path() + ": Is a directory");
+}
+
+TEST_F(Storage, AQuitFinishesTheOperationsUnderWayFirst) {
+    Data.Write("source", "text");
+    StartRoutine(Root(), Copy(Data / "source", File));
+    const Subscription quitting = App().Quitting.Subscribe([this] { EXPECT_EQ(Outcome, "copied"); });
+    App().Quit();
+    EXPECT_EQ(ReadFile(File), "text");
+}
+
+TEST_F(Storage, AnOperationMayOutliveItsRoutine) {
+    Object& owner = Root().AddChild("Owner");
+    StartRoutine(owner, Files::Current().WriteAsync(File, "text")).Stop();
+    Restart();
+    EXPECT_EQ(ReadFile(File), "text");
+}
+
+TEST_F(Storage, PreferencesOutliveTheRunAndADamagedFileCountsAsEmpty) {
+    Preferences::Current().Set("Language", 30);
+    Restart();
+    EXPECT_EQ(Preferences::Current().Get("Language"), 30);
+
+    Data.Write("preferences.json", "{\"Language\": tr");
+    Restart();
+    EXPECT_FALSE(Preferences::Current().Get("Language"));
+    EXPECT_EQ(Log::ProblemCount(), 1);
+}
+
+} // namespace
+} // namespace Engine
