@@ -20,3 +20,6 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 # Recast and Detour come without a CMake or pkg-config description.
 find_library(RecastLibrary Recast REQUIRED)
 find_library(DetourLibrary Detour REQUIRED)
+
+find_file(MARIGOLD_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
+    PATH_SUFFIXES truetype/comfortaa comfortaa TTF REQUIRED)
