@@ -1,0 +1,84 @@
+#include "Services/GameServices.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/Resources.h"
+
+#include <filesystem>
+
+namespace Services {
+
+namespace fs = std::filesystem;
+
+LocalGameServices::LocalGameServices()
+    : _folder(fs::path(Engine::Application::Current().DataFolder()) /
+              Engine::Resources::Current().Setting<std::string>("CloudFolder")) {}
+
+LocalGameServices& LocalGameServices::Current() {
+    return Engine::Static<LocalGameServices>();
+}
+
+Engine::Task<bool> LocalGameServices::SignIn(SignInMode) {
+    return Consider(SigningIn);
+}
+
+Engine::Task<bool> LocalGameServices::Open(std::string) {
+    const bool isWilling = co_await Consider(Opening);
+    if (!isWilling) {
+        co_return false;
+    }
+    // The first commit makes the folder. One that goes away later is a drive that was taken out, not a fresh start.
+    std::error_code ignored;
+    if (fs::is_directory(_folder, ignored)) {
+        _hasSeenFolder = true;
+    } else if (_hasSeenFolder) {
+        Complain(fmt::format("The folder {} is gone", _folder));
+        co_return false;
+    }
+    co_return true;
+}
+
+Engine::Task<std::optional<std::string>> LocalGameServices::Read(std::string name) {
+    const bool isWilling = co_await Consider(Reading);
+    if (!isWilling) {
+        co_return std::nullopt;
+    }
+    try {
+        const auto bytes = co_await Engine::Files::Current().ReadAsync(_folder + "/" + name);
+        co_return bytes.value_or("");
+    } catch (const Engine::Error& error) {
+        Complain(error.what());
+        co_return std::nullopt;
+    }
+}
+
+Engine::Task<bool> LocalGameServices::Commit(std::string name, std::string bytes, SavedGameMetadata metadata) {
+    const bool isWilling = co_await Consider(Committing);
+    if (!isWilling) {
+        co_return false;
+    }
+    if (!_hasSeenFolder) {
+        // If this fails, so does the write, which then says why.
+        std::error_code ignored;
+        _hasSeenFolder = fs::create_directories(_folder, ignored);
+    }
+    const std::string file = _folder + "/" + name;
+    try {
+        co_await Engine::Files::Current().WriteAsync(file, std::move(bytes));
+        co_await Engine::Files::Current().WriteAsync(file + ".metadata.json", Engine::ToJson(metadata));
+    } catch (const Engine::Error& error) {
+        Complain(error.what());
+        co_return false;
+    }
+    _lastProblem.clear();
+    co_return true;
+}
+
+void LocalGameServices::Complain(const std::string& problem) {
+    if (std::exchange(_lastProblem, problem) != problem) {
+        Engine::Log::Warning("{}. The cloud copy is out of reach; the save on this device is not affected.", problem);
+    }
+}
+
+} // namespace Services

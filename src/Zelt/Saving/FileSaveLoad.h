@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Timing/Routine.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Zelt::Saving {
+
+/// Whole texts in the data folder, by file name. A file is replaced atomically, and a failure is an Engine::Error.
+class FileSaveLoad {
+public:
+    FileSaveLoad();
+
+    std::string PathOf(std::string_view fileName) const;
+
+    /// Nothing if the file does not exist.
+    std::optional<std::string> Load(std::string_view fileName) const;
+    Engine::Task<std::optional<std::string>> LoadAsync(std::string_view fileName) const;
+    void Save(std::string_view text, std::string_view fileName) const;
+    Engine::Routine SaveAsync(std::string text, std::string_view fileName) const;
+
+private:
+    std::string _pathApplication;
+};
+
+/// One file of a saved game. It never writes over what the game could not understand, since that may be all there is
+/// of somebody's game: such a file is first kept under its name plus ".damaged", ".damaged.2" and so on.
+class SaveFile {
+public:
+    explicit SaveFile(std::string_view name) : _name(name) {}
+
+    /// Empty for a file that is missing, and for one that cannot be read, which then has a ReadFailure.
+    std::string Read();
+    Engine::Task<std::string> ReadAsync();
+    const std::optional<std::string>& ReadFailure() const { return _readFailure; }
+
+    /// The text that was just read makes no sense.
+    void MarkDamaged(std::string text) { _damagedText = std::move(text); }
+    /// Copies a damaged text now, without waiting for a write to make that necessary.
+    void KeepDamagedText();
+
+    void Write(std::string_view text);
+    Engine::Routine WriteAsync(std::string text);
+
+private:
+    void MoveAsideIfUnreadable();
+    std::string DamagedName(int number) const;
+
+    FileSaveLoad _source;
+    std::string _name;
+    std::optional<std::string> _readFailure;
+    std::optional<std::string> _damagedText;
+};
+
+} // namespace Zelt::Saving

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
+#include "Zelt/Saving/FileSaveLoad.h"
+
+#include <concepts>
+
+namespace Zelt::Saving {
+
+inline constexpr std::string_view MainFileName = "saved.data.zelt";
+inline constexpr std::string_view BackupFileName = "saved.data_backup.zelt";
+
+/// One file exists but cannot be read, and the other holds no game. Starting afresh would bury one that may be whole.
+class UnreadableSave final : public Engine::Error {
+public:
+    using Error::Error;
+};
+
+/// What the local store has to know of a game's saved record. Decode gives nothing for a text that it cannot use.
+template <class T>
+concept SaveFormat = requires(typename T::Record record, std::string_view text) {
+    { T::Encode(record) } -> std::same_as<std::string>;
+    { T::Decode(text) } -> std::same_as<std::optional<typename T::Record>>;
+    { T::Starting() } -> std::same_as<typename T::Record>;
+    record.SystemInfo.IsNew;
+    record.SystemInfo.Guid;
+    record.SystemInfo.DateSaved;
+};
+
+/// The saved game on the device: a main file that follows the game, and a backup from the last start, pause or quit.
+/// A file that is missing or damaged stands for the starting record.
+template <SaveFormat Format>
+class LocalSaveLoad : public Engine::Lifetime {
+public:
+    using Record = typename Format::Record;
+
+    /// The better of the two files; or UnreadableSave, and then nothing has been touched.
+    Engine::Task<Record> LoadAsync() {
+        std::string mainText = co_await _main.ReadAsync();
+        std::string backupText = co_await _backup.ReadAsync();
+        co_return Choose(std::move(mainText), std::move(backupText));
+    }
+
+    Record Load() {
+        std::string mainText = _main.Read();
+        return Choose(std::move(mainText), _backup.Read());
+    }
+
+    /// Writes both files, unless the backup is of a later date, as it is when the clock has been set back. Then the
+    /// backup replaces the main file and the record is not stored.
+    void Save(const Record& record) {
+        const Record backup = Decode(_backup, _backup.Read());
+        if (IsNew(backup) || (!IsNew(record) && record.SystemInfo.DateSaved >= backup.SystemInfo.DateSaved)) {
+            const std::string text = Format::Encode(record);
+            _main.Write(text);
+            _backup.Write(text);
+        } else {
+            _main.Write(Format::Encode(backup));
+        }
+    }
+
+    /// Writes the main file only.
+    Engine::Routine SaveAsync(const Record& record) { return _main.WriteAsync(Format::Encode(record)); }
+
+private:
+    static bool IsNew(const Record& record) { return record.SystemInfo.IsNew; }
+
+    static Record Decode(SaveFile& file, std::string text) {
+        if (auto record = Format::Decode(text)) {
+            return std::move(*record);
+        }
+        if (!text.empty()) {
+            file.MarkDamaged(std::move(text));
+        }
+        return Format::Starting();
+    }
+
+    Record Choose(std::string mainText, std::string backupText) {
+        Record main = Decode(_main, std::move(mainText));
+        Record backup = Decode(_backup, std::move(backupText));
+        for (const SaveFile* file : {&_main, &_backup}) {
+            if (file->ReadFailure() && IsNew(main) && IsNew(backup)) {
+                throw UnreadableSave("{}", *file->ReadFailure());
+            }
+        }
+        ReportTrouble(_main);
+        ReportTrouble(_backup);
+
+        if (!IsNew(backup)) {
+            if (IsNew(main)) {
+                return backup;
+            }
+            if (main.SystemInfo.Guid != backup.SystemInfo.Guid) {
+                return main;
+            }
+            if (main.SystemInfo.DateSaved < backup.SystemInfo.DateSaved) {
+                return backup;
+            }
+        }
+        Engine::StartRoutine(*this, RefreshBackup(Format::Encode(main)));
+        return main;
+    }
+
+    static void ReportTrouble(SaveFile& file) {
+        if (file.ReadFailure()) {
+            Engine::Log::Warning("{}. The other copy is used.", *file.ReadFailure());
+        }
+        try {
+            file.KeepDamagedText();
+        } catch (const Engine::Error& error) {
+            Engine::Log::Error("{}. The damaged file stays as it is until it can be copied.", error.what());
+        }
+    }
+
+    Engine::Routine RefreshBackup(std::string text) {
+        try {
+            co_await _backup.WriteAsync(std::move(text));
+        } catch (const Engine::Error& error) {
+            Engine::Log::Warning("{}. The backup was not refreshed.", error.what());
+        }
+    }
+
+    SaveFile _main{MainFileName};
+    SaveFile _backup{BackupFileName};
+};
+
+} // namespace Zelt::Saving
