@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Math.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// content/Models/README.md says what every field means. A model that is made in code is filled in the same way.
+
+namespace Engine {
+
+struct Model;
+
+/// Colours for a model's slots, each written as in a model file: {{"Main", "Teal+20"}}.
+using ColorSlots = std::map<std::string, std::string, std::less<>>;
+
+enum class ShapeKind { Box, Wedge, Cylinder, Cone, Sphere, Dome, Lathe, Prism, Quad, Disc, Model, Group };
+
+enum class ShapeAxis { X, Y, Z };
+
+/// One entry of a model: a primitive, another model or a group, with its place and its copies.
+struct Shape {
+    ShapeKind Kind = ShapeKind::Box;
+    /// Width, height and depth as the shape stands before its axis is applied. Quads and discs have no height, and
+    /// of a prism's size only the depth counts.
+    Vector3 Size{1};
+    Vector3 At{0};
+    /// Degrees.
+    Vector3 Turn{0};
+    Vector3 Scale{1};
+    /// Cycles over the copies. The slot "Main" if empty.
+    std::vector<std::string> Color;
+
+    Vector3 Step{0};
+    glm::ivec3 Repeat{1};
+    int Around = 1;
+    bool IsMirroredInX = false;
+    bool IsMirroredInZ = false;
+    float Vary = 0;
+
+    bool IsCentered = false;
+    bool IsGlowing = false;
+    std::optional<bool> IsObstacle;
+    std::optional<ShapeAxis> Axis;
+    /// 0 is the usual number for the kind.
+    int Sides = 0;
+    float Bevel = 0;
+    /// The width and depth of a box or a cone at its top.
+    std::optional<Vector2> Top;
+    /// Of a lathe or a prism.
+    std::vector<Vector2> Outline;
+
+    std::string Part;
+    const Engine::Model* Included = nullptr;
+    std::vector<Shape> Group;
+    std::map<std::string, std::vector<std::string>, std::less<>> Colors;
+};
+
+/// A rectangle of ground that cannot be walked on: its corners in order, as X and Z in the model's space.
+struct Obstacle {
+    Vector2 Corners[4];
+};
+
+struct Model {
+    /// Reads the model, and those it includes, once for the run. The path may leave out the leading "Models/".
+    static const Model& Load(std::string_view path);
+    /// The resource paths of all models in a folder and the folders below it.
+    static std::vector<std::string> List(std::string_view folder = "Models");
+
+    /// Cheap: builds no mesh.
+    std::vector<Obstacle> Obstacles() const;
+
+    std::vector<Shape> Shapes;
+    ColorSlots Colors;
+    std::optional<Box2> Footprint;
+};
+
+/// The colour for a text such as "Coral", "Main-20" or "#FFB627". An Error if it names none.
+Color ResolveColor(std::string_view text, const std::map<std::string, Color, std::less<>>& slots = {});
+
+} // namespace Engine
