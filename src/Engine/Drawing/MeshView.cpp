@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Statics.h"
 #include "Engine/Drawing/DrawList.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Timing/Clock.h"
 
@@ -67,11 +68,11 @@ void MeshView::SetHighlight(Color color) {
     }
 }
 
-std::vector<Obstacle> MeshView::Obstacles() const {
+std::vector<Footprint> MeshView::Obstacles() const {
     if (_made) {
-        return _made->Model.Obstacles();
+        return _made->Model.Obstacles(Owner().WorldMatrix());
     }
-    return _setup.Model.empty() ? std::vector<Obstacle>() : Model::Load(_setup.Model).Obstacles();
+    return _setup.Model.empty() ? std::vector<Footprint>() : Model::Load(_setup.Model).Obstacles(Owner().WorldMatrix());
 }
 
 void MeshView::Combine(const Object& root) {

@@ -60,8 +60,8 @@ public:
     void SetColors(ColorSlots colors);
     /// Mixes a colour, by its alpha, into all of the model.
     void SetHighlight(Color color);
-    /// The ground that the model blocks, in the object's space.
-    std::vector<Obstacle> Obstacles() const;
+    /// The ground that the model blocks where its object stands now.
+    std::vector<Footprint> Obstacles() const;
 
     /// Takes all scenery from an object down back into the batch, without waiting for it to have been at rest.
     static void Combine(const Object& root);

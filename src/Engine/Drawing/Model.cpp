@@ -3,6 +3,7 @@
 #include "Engine/Core/Statics.h"
 #include "Engine/Drawing/Shapes.h"
 #include "Engine/Drawing/View.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Storage/Resources.h"
 
 #include <algorithm>
@@ -252,12 +253,10 @@ Model ReadModel(const JsonValue& json) {
 /// Walks a model for the ground that it blocks.
 struct ObstacleSearch {
     void Add(Box2 area, const Matrix& placement) {
-        const auto place = [&placement](float x, float z) {
-            const Vector4 point = placement * Vector4(x, 0, z, 1);
-            return Vector2(point.x, point.z);
-        };
-        Found.push_back({{place(area.Min.x, area.Min.y), place(area.Max.x, area.Min.y), place(area.Max.x, area.Max.y),
-                          place(area.Min.x, area.Max.y)}});
+        const Vector4 center = placement * Vector4(area.Center().x, 0, area.Center().y, 1);
+        Found.push_back({.Center = {center.x, 0, center.z},
+                         .Size = area.Size() * Vector2(glm::length(placement[0]), glm::length(placement[2])),
+                         .Rotation = Facing(placement[2])});
     }
 
     void Search(const Model& model, const Matrix& placement, bool isAllSolid) {
@@ -292,7 +291,7 @@ struct ObstacleSearch {
         }
     }
 
-    std::vector<Obstacle> Found;
+    std::vector<Footprint> Found;
 };
 
 } // namespace
@@ -331,9 +330,9 @@ std::vector<std::string> Model::List(std::string_view folder) {
     return paths;
 }
 
-std::vector<Obstacle> Model::Obstacles() const {
+std::vector<Footprint> Model::Obstacles(const Matrix& placement) const {
     ObstacleSearch search;
-    search.Search(*this, Matrix(1), false);
+    search.Search(*this, placement, false);
     return std::move(search.Found);
 }
 

@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+struct Footprint;
 struct Model;
 
 /// Colours for a model's slots, each written as in a model file: {{"Main", "Teal+20"}}.
@@ -61,19 +62,14 @@ struct Shape {
     std::map<std::string, std::vector<std::string>, std::less<>> Colors;
 };
 
-/// A rectangle of ground that cannot be walked on: its corners in order, as X and Z in the model's space.
-struct Obstacle {
-    Vector2 Corners[4];
-};
-
 struct Model {
     /// Reads the model, and those it includes, once for the run. The path may leave out the leading "Models/".
     static const Model& Load(std::string_view path);
     /// The resource paths of all models in a folder and the folders below it.
     static std::vector<std::string> List(std::string_view folder = "Models");
 
-    /// Cheap: builds no mesh.
-    std::vector<Obstacle> Obstacles() const;
+    /// The ground that the model blocks when it is placed so. Builds no mesh.
+    std::vector<Engine::Footprint> Obstacles(const Matrix& placement = Matrix(1)) const;
 
     std::vector<Shape> Shapes;
     ColorSlots Colors;
