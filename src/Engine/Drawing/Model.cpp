@@ -34,13 +34,18 @@ struct KindOfShape {
 };
 
 const std::vector<KindOfShape>& KindsOfShape() {
-    static const std::vector<KindOfShape> kinds{
-        {"Box", ShapeKind::Box, {"Bevel", "Top"}},          {"Wedge", ShapeKind::Wedge, {}},
-        {"Cylinder", ShapeKind::Cylinder, {"Sides", "Axis"}}, {"Cone", ShapeKind::Cone, {"Top", "Sides", "Axis"}},
-        {"Sphere", ShapeKind::Sphere, {"Sides"}},           {"Dome", ShapeKind::Dome, {"Sides", "Axis"}},
-        {"Lathe", ShapeKind::Lathe, {"Sides", "Axis"}},     {"Prism", ShapeKind::Prism, {"Depth", "Axis"}},
-        {"Quad", ShapeKind::Quad, {"Axis"}},                {"Disc", ShapeKind::Disc, {"Sides", "Axis"}},
-        {"Model", ShapeKind::Model, {"Colors"}},            {"Group", ShapeKind::Group, {"Colors"}}};
+    static const std::vector<KindOfShape> kinds{{"Box", ShapeKind::Box, {"Bevel", "Top"}},
+                                                {"Wedge", ShapeKind::Wedge, {}},
+                                                {"Cylinder", ShapeKind::Cylinder, {"Sides", "Axis"}},
+                                                {"Cone", ShapeKind::Cone, {"Top", "Sides", "Axis"}},
+                                                {"Sphere", ShapeKind::Sphere, {"Sides"}},
+                                                {"Dome", ShapeKind::Dome, {"Sides", "Axis"}},
+                                                {"Lathe", ShapeKind::Lathe, {"Sides", "Axis"}},
+                                                {"Prism", ShapeKind::Prism, {"Depth", "Axis"}},
+                                                {"Quad", ShapeKind::Quad, {"Axis"}},
+                                                {"Disc", ShapeKind::Disc, {"Sides", "Axis"}},
+                                                {"Model", ShapeKind::Model, {"Colors"}},
+                                                {"Group", ShapeKind::Group, {"Colors"}}};
     return kinds;
 }
 
@@ -183,7 +188,8 @@ Shape ReadShape(const JsonValue& json, const NamedColors& slots) {
         json.Fail("expected a shape, such as \"Box\", \"Cylinder\", \"Model\" or \"Group\"");
     }
     const bool isPrimitive = kind->Kind != ShapeKind::Model && kind->Kind != ShapeKind::Group;
-    Keys keys{kind->Key, "At", "Turn", "Scale", "Repeat", "Step", "Around", "Mirror", "Vary", "Glow", "Part", "Obstacle"};
+    Keys keys{kind->Key, "At",     "Turn", "Scale", "Repeat", "Step",
+              "Around",  "Mirror", "Vary", "Glow",  "Part",   "Obstacle"};
     keys.insert(keys.end(), kind->OwnKeys.begin(), kind->OwnKeys.end());
     if (isPrimitive) {
         keys.insert(keys.end(), {"Center", "Color"});
@@ -237,8 +243,8 @@ Model ReadModel(const JsonValue& json) {
         }
     }
     if (const auto footprint = json.Find("Footprint")) {
-        const Vector4 area = footprint->ArraySize() == 4 ? FromJson<Vector4>(*footprint)
-                                                         : Vector4(FromJson<Vector2>(*footprint), 0, 0);
+        const Vector4 area =
+            footprint->ArraySize() == 4 ? FromJson<Vector4>(*footprint) : Vector4(FromJson<Vector2>(*footprint), 0, 0);
         const Vector2 center{area.z, area.w};
         model.Footprint = Box2{center - Vector2(area) * 0.5F, center + Vector2(area) * 0.5F};
     }
@@ -306,7 +312,8 @@ const Model& Model::Load(std::string_view path) {
         throw Error("{} includes itself", resource);
     }
     try {
-        Resources::Current().Parse(resource, [&](const JsonValue& json) { library.Models[resource] = ReadModel(json); });
+        Resources::Current().Parse(resource,
+                                   [&](const JsonValue& json) { library.Models[resource] = ReadModel(json); });
     } catch (const Error&) {
         library.BeingRead.erase(resource);
         throw;
