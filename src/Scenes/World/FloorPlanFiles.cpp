@@ -1,0 +1,162 @@
+#include "Engine/Storage/Resources.h"
+#include "Scenes/World/FloorPlan.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Scenes::World {
+
+BOOST_DESCRIBE_ENUM(RoomKind, Empty, Cafe, Shop, Rest, Queue)
+BOOST_DESCRIBE_ENUM(Side, North, West, South, East)
+BOOST_DESCRIBE_ENUM(WallStyle, Room, Hall, None)
+BOOST_DESCRIBE_STRUCT(ItemPlan, (), (Id, Name, Model, LookLevels, Pieces))
+BOOST_DESCRIBE_STRUCT(ServicePlacePlan, (ItemPlan), (Staff, Queue, Exit))
+BOOST_DESCRIBE_STRUCT(SeatPlan, (), (At, From))
+BOOST_DESCRIBE_STRUCT(ContentPlan, (ItemPlan), (Seats, Stands, Seconds, IsAdditional, VendingMachineIds, RubbishBinIds))
+BOOST_DESCRIBE_STRUCT(DoorPlan, (), (Side, From, To))
+BOOST_DESCRIBE_STRUCT(RoomPlan, (),
+                      (Id, Name, Kind, IsCorridor, OpensWith, IsWaiting, Visits, Ground, Walls, Doors, Colors, Fixtures,
+                       Emblem, Entrance, Gathering, Improvement, ServicePlaces, Contents, StaffModel,
+                       AdministratorModel, Administrator))
+BOOST_DESCRIBE_STRUCT(LoadPointPlan, (), (At, IsLeft, Way, Next))
+BOOST_DESCRIBE_STRUCT(StreetPlan, (), (Pavements, LeftInto, RightInto, LeftOut, RightOut, LoadPoints))
+BOOST_DESCRIBE_STRUCT(BayPlan, (), (CarId, IsPremium, Model, Parked, Arrival, Parking, Departure))
+BOOST_DESCRIBE_STRUCT(AnnexPlan, (), (Ground, Model))
+BOOST_DESCRIBE_STRUCT(YardPlan, (AnnexPlan), (Bays))
+BOOST_DESCRIBE_STRUCT(ManagerPlan, (), (Id, Model, At))
+BOOST_DESCRIBE_STRUCT(OfficePlan, (AnnexPlan), (Managers))
+BOOST_DESCRIBE_STRUCT(CameraPlan, (), (Start, Size, MinimumSize, MaximumSize, Bounds))
+BOOST_DESCRIBE_STRUCT(SitePlan, (), (Scenery, ImprovementLookLevels, LookLevels, Street, Yard, Office, Camera))
+
+static void ReadJson(const Engine::JsonValue& json, Spot& spot) {
+    auto numbers = Engine::FromJson<std::vector<float>>(json);
+    if (numbers.size() < 2 || numbers.size() > 4) {
+        json.Fail("expected [x, z], [x, z, turn] or [x, z, turn, height]");
+    }
+    numbers.resize(4);
+    spot = {{numbers[0], numbers[3], numbers[1]}, numbers[2]};
+}
+
+static void ReadJson(const Engine::JsonValue& json, Area& area) {
+    const auto numbers = Engine::FromJson<Engine::Vector4>(json);
+    if (numbers[2] <= 0 || numbers[3] <= 0) {
+        json.Fail("expected [x, z, width, depth] with a width and a depth above 0");
+    }
+    area.Min = {numbers[0], numbers[1]};
+    area.Max = area.Min + Engine::Vector2(numbers[2], numbers[3]);
+}
+
+namespace {
+
+void Require(bool holds, std::string_view key, std::string_view problem) {
+    if (!holds) {
+        throw Engine::Error("{}: {}", key, problem);
+    }
+}
+
+void CheckLookLevels(const std::vector<int>& levels, std::string_view key) {
+    Require(!levels.empty() && levels.front() == 1 && std::ranges::is_sorted(levels), key,
+            "the look levels must rise from 1");
+}
+
+void CheckSite(const SitePlan& site) {
+    CheckLookLevels(site.LookLevels, "LookLevels");
+    CheckLookLevels(site.ImprovementLookLevels, "ImprovementLookLevels");
+    const StreetPlan& street = site.Street;
+    for (const auto* ways : {&street.LeftInto, &street.RightInto, &street.LeftOut, &street.RightOut}) {
+        Require(!ways->empty() && std::ranges::none_of(*ways, &Path::empty), "Street",
+                "each end needs a way in and a way out, and each way a point");
+    }
+    for (const LoadPointPlan& point : street.LoadPoints) {
+        const std::vector<Path>& ways = point.IsLeft ? street.LeftInto : street.RightInto;
+        Require(point.Way >= 0 && point.Way < std::ssize(ways) && point.Next >= 0 &&
+                    point.Next < std::ssize(ways[point.Way]),
+                "Street.LoadPoints", "there is no such way or point");
+    }
+    for (const BayPlan& bay : site.Yard.Bays) {
+        Require(std::min({bay.Arrival.size(), bay.Parking.size(), bay.Departure.size()}) >= 2, "Yard.Bays",
+                "a path needs two points");
+    }
+}
+
+template <class Item>
+void CheckItems(const std::vector<Item>& items) {
+    std::set<int> ids;
+    for (const ItemPlan& item : items) {
+        Require(ids.insert(item.Id).second, item.Name, "its id is taken");
+        Require(!item.Pieces.empty(), item.Name, "it needs a piece");
+        CheckLookLevels(item.LookLevels, item.Name);
+    }
+}
+
+void CheckRoom(const RoomPlan& room) {
+    CheckLookLevels(room.Improvement.LookLevels, "Improvement");
+    CheckItems(room.ServicePlaces);
+    CheckItems(room.Contents);
+    Require(room.Kind == RoomKind::Empty || room.Entrance.Size().x > 0, "Entrance", "the key is missing");
+    Require(room.ServicePlaces.empty() || room.Gathering.Size().x > 0, "Gathering", "the key is missing");
+    for (const ServicePlacePlan& place : room.ServicePlaces) {
+        Require(place.Pieces.size() == 1 && !place.Queue.empty(), place.Name, "it needs one piece and a queue");
+    }
+    for (const ContentPlan& content : room.Contents) {
+        Require(content.Seats.empty() || content.Stands.empty(), content.Name, "it has both seats and stands");
+        Require(content.Seconds.x > 0 && content.Seconds.x <= content.Seconds.y, content.Name,
+                "its seconds must be above 0, the shorter stay first");
+        for (const auto* ids : {&content.VendingMachineIds, &content.RubbishBinIds}) {
+            Require(ids->empty() || ids->size() == content.Pieces.size(), content.Name, "each piece needs one id");
+        }
+    }
+}
+
+/// Fills in the site's defaults, and moves all that counts from the room's corner into the world.
+void Settle(RoomPlan& room, const SitePlan& site) {
+    const Spot corner{room.Corner()};
+    const auto settle = [&corner](ItemPlan& item, const std::vector<int>& lookLevels) {
+        if (item.LookLevels.empty()) {
+            item.LookLevels = lookLevels;
+        }
+        for (Spot& piece : item.Pieces) {
+            piece = corner.Carry(piece);
+        }
+    };
+    room.Improvement.Name = "Improvement";
+    room.Improvement.Pieces = {Spot{}};
+    settle(room.Improvement, site.ImprovementLookLevels);
+    for (ItemPlan& place : room.ServicePlaces) {
+        settle(place, site.LookLevels);
+    }
+    for (ItemPlan& content : room.Contents) {
+        settle(content, site.LookLevels);
+    }
+    for (Area* area : {&room.Entrance, &room.Gathering}) {
+        area->Min += room.Ground.Min;
+        area->Max += room.Ground.Min;
+    }
+    if (room.Administrator) {
+        room.Administrator = corner.Carry(*room.Administrator);
+    }
+}
+
+} // namespace
+
+FloorPlan FloorPlan::Load() {
+    const Engine::Resources& resources = Engine::Resources::Current();
+    FloorPlan plan;
+    resources.Parse("Building/Site", [&](const Engine::JsonValue& json) {
+        Engine::ReadJson(json, plan.Site);
+        CheckSite(plan.Site);
+    });
+    std::set<int> ids;
+    for (const std::string& path : resources.List("Building/Rooms/")) {
+        resources.Parse(path, [&](const Engine::JsonValue& json) {
+            RoomPlan& room = plan.Rooms.emplace_back();
+            Engine::ReadJson(json, room);
+            Require(ids.insert(room.Id).second, "Id", "another room has it");
+            Settle(room, plan.Site);
+            CheckRoom(room);
+        });
+    }
+    return plan;
+}
+
+} // namespace Scenes::World
