@@ -1,0 +1,15 @@
+#include "Engine/Scene/Object.h"
+#include "Scenes/Scenes.h"
+#include "Scenes/StartUpSteps.h"
+
+namespace Scenes {
+
+void BuildGameScene(Engine::Object& root) {
+    // First in the tree, so that the immediate steps have run before any other component is created.
+    Engine::Object& startUp = root.AddChild("StartUp");
+    StartUpSteps steps;
+
+    startUp.Add<Zelt::Initialization::Initializer>(steps.InOrder());
+}
+
+} // namespace Scenes

@@ -1,0 +1,64 @@
+#include "Drive/Report.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Timing/Clock.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace Drive {
+
+namespace {
+
+/// The meter's buckets start here, and each is wider than the last by this factor.
+constexpr double ShortestUs = 0.1;
+constexpr double BucketGrowth = 1.01;
+
+double Rounded(double value, double stepsPerUnit) {
+    return std::round(value * stepsPerUnit) / stepsPerUnit;
+}
+
+double ResidentMegabytes() {
+    double pages = 0;
+    double residentPages = 0;
+    std::istringstream(Engine::ReadFile("/proc/self/statm").value_or("")) >> pages >> residentPages;
+    return residentPages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+} // namespace
+
+void FrameMeter::Add(double microseconds) {
+    const double bucket = std::ceil(std::log(std::max(microseconds / ShortestUs, 1.0)) / std::log(BucketGrowth));
+    ++_counts[std::min(static_cast<std::size_t>(bucket), _counts.size() - 1)];
+    ++_frames;
+    _sum += microseconds;
+    _max = std::max(_max, microseconds);
+}
+
+FrameReport FrameMeter::Read() const {
+    if (_frames == 0) {
+        return {.DrawCalls = _drawCalls};
+    }
+    std::size_t bucket = 0;
+    for (std::int64_t seen = _counts[0]; seen * 100 < _frames * 99;) {
+        seen += _counts[++bucket];
+    }
+    return {.MeanUs = Rounded(_sum / static_cast<double>(_frames), 10),
+            .P99Us = Rounded(std::min(ShortestUs * std::pow(BucketGrowth, bucket), _max), 10),
+            .MaxUs = Rounded(_max, 10),
+            .DrawCalls = _drawCalls};
+}
+
+Report MakeReport(const FrameMeter& frames) {
+    Report report{.Seconds = Rounded(Engine::Clock::Current().Seconds(), 100),
+                  .Frame = frames.Read(),
+                  .Warnings = Engine::Log::ProblemCount(),
+                  .MemoryMb = Rounded(ResidentMegabytes(), 10)};
+    return report;
+}
+
+} // namespace Drive
