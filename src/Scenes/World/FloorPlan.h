@@ -234,6 +234,8 @@ struct CameraPlan {
 struct SitePlan {
     /// Models in the world's coordinates that never change: ground, street, trees and neighbours.
     std::vector<std::string> Scenery;
+    /// What stands in the middle of a closed room; the rooms take them in turn.
+    std::vector<std::string> BuildingSites;
     std::vector<int> ImprovementLookLevels;
     std::vector<int> LookLevels;
     StreetPlan Street;

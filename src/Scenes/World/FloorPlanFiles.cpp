@@ -26,7 +26,8 @@ BOOST_DESCRIBE_STRUCT(YardPlan, (AnnexPlan), (Bays))
 BOOST_DESCRIBE_STRUCT(ManagerPlan, (), (Id, Model, At))
 BOOST_DESCRIBE_STRUCT(OfficePlan, (AnnexPlan), (Managers))
 BOOST_DESCRIBE_STRUCT(CameraPlan, (), (Start, Size, MinimumSize, MaximumSize, Bounds))
-BOOST_DESCRIBE_STRUCT(SitePlan, (), (Scenery, ImprovementLookLevels, LookLevels, Street, Yard, Office, Camera))
+BOOST_DESCRIBE_STRUCT(SitePlan, (),
+                      (Scenery, BuildingSites, ImprovementLookLevels, LookLevels, Street, Yard, Office, Camera))
 
 static void ReadJson(const Engine::JsonValue& json, Spot& spot) {
     auto numbers = Engine::FromJson<std::vector<float>>(json);
@@ -62,6 +63,7 @@ void CheckLookLevels(const std::vector<int>& levels, std::string_view key) {
 void CheckSite(const SitePlan& site) {
     CheckLookLevels(site.LookLevels, "LookLevels");
     CheckLookLevels(site.ImprovementLookLevels, "ImprovementLookLevels");
+    Require(!site.BuildingSites.empty(), "BuildingSites", "it needs a model");
     const StreetPlan& street = site.Street;
     for (const auto* ways : {&street.LeftInto, &street.RightInto, &street.LeftOut, &street.RightOut}) {
         Require(!ways->empty() && std::ranges::none_of(*ways, &Path::empty), "Street",

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Navigation/NavMesh.h"
+#include "Scenes/World/FloorPlan.h"
+
+// The ground for the navigation mesh. It is baked once, so it allows for every room and item, bought or not.
+
+namespace Scenes::World {
+
+std::vector<Engine::Footprint> Floors(const FloorPlan& plan);
+
+/// The walls, the administrators, and the footprints of the scenery and of every look of every item.
+std::vector<Engine::Footprint> Obstacles(const FloorPlan& plan);
+
+} // namespace Scenes::World
