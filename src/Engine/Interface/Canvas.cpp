@@ -1,6 +1,7 @@
 #include "Engine/Interface/Canvas.h"
 
 #include "Engine/Core/Statics.h"
+#include "Engine/Drawing/DrawList.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Interface/EventSystem.h"
 #include "Engine/Scene/Object.h"
@@ -50,7 +51,10 @@ void Canvas::OnDisable() {
     Element::OnDisable();
 }
 
-Canvases::Canvases() : _layoutStep(FrameSteps::Current().Layout.Subscribe([this] { UpdateLayout(); })) {}
+Canvases::Canvases() {
+    _steps += FrameSteps::Current().Layout.Subscribe([this] { UpdateLayout(); });
+    _steps += DrawList::Current().CollectingOverlay.Subscribe([this](DrawList& list) { Draw(list.Quads); });
+}
 
 Canvases& Canvases::Current() {
     return Static<Canvases>();

@@ -48,7 +48,7 @@ private:
 
     std::vector<Canvas*> _canvases;
     std::vector<Weak<RectTransform>> _marked;
-    Subscription _layoutStep;
+    Subscription _steps;
 };
 
 } // namespace Engine
