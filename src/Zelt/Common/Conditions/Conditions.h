@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Zelt/Common/Capabilities.h"
+#include "Zelt/Common/Values/Values.h"
+
+#include <vector>
+
+namespace Zelt::Common::Conditions {
+
+/// Correct while none of its members is false. It reads false until the first Check or change of a member.
+class GroupConditions final : public ICondition {
+public:
+    bool IsCorrect() const override { return _isCorrect; }
+    void SetActive(bool /*isActive*/) override {}
+
+    GroupConditions& Add(const ICondition& condition);
+    void Check();
+
+private:
+    std::vector<const ICondition*> _conditions;
+    Engine::Subscription _following;
+    bool _isCorrect = false;
+};
+
+/// True for none at all.
+bool AreAllCorrect(const std::vector<const ICondition*>& conditions);
+
+} // namespace Zelt::Common::Conditions
+
+namespace Zelt::Common::Purchased::Condition {
+
+/// Correct once a value has reached a target.
+class TargetIntValueCondition final : public ICondition {
+public:
+    TargetIntValueCondition(const Values::IValue<int>& value, int target);
+
+    bool IsCorrect() const override { return _isCorrect; }
+    void SetActive(bool isActive) override;
+
+    const Values::IValue<int>& Value() const { return _value; }
+    int Target() const { return _target; }
+    void SetTarget(int target);
+
+    /// Carries the target and the value, after every evaluation.
+    Engine::Event<int, int> ProgressChanged;
+
+private:
+    void Evaluate();
+
+    const Values::IValue<int>& _value;
+    int _target;
+    Engine::Subscription _following;
+    bool _isCorrect = false;
+    bool _isActive = false;
+};
+
+} // namespace Zelt::Common::Purchased::Condition

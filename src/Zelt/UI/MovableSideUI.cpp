@@ -1,0 +1,62 @@
+#include "Zelt/UI/MovableSideUI.h"
+
+#include "Engine/Interface/RectTransform.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Timing/Tween.h"
+
+#include <cmath>
+
+namespace Zelt::UI::Movable {
+
+using Engine::RectTransform;
+using Engine::Tween;
+
+void MovableSideUI::Slide(Tween tween) {
+    StopSliding();
+    _slide = Play(std::move(tween));
+}
+
+void MovableSideUIAxisX::Show(std::function<void()> callback) {
+    _setup.SideUI.Owner().SetActive(true);
+    Slide(MoveTo(0).OnComplete(std::move(callback)));
+}
+
+void MovableSideUIAxisX::Hide(std::function<void()> callback) {
+    const auto park = [this] {
+        if (!_setup.IsAlwaysActive) {
+            _setup.SideUI.Owner().SetActive(false);
+        }
+    };
+    Slide(MoveTo(HiddenX()).OnComplete(park).OnComplete(std::move(callback)));
+}
+
+void MovableSideUIAxisX::SetActive(bool isActive) {
+    StopSliding();
+    _setup.SideUI.SetAnchoredX(isActive ? 0 : HiddenX());
+    Owner().SetActive(isActive);
+}
+
+float MovableSideUIAxisX::HiddenX() const {
+    const float width = _setup.SideUI.Size().x;
+    return _setup.Move == MoveType::Left ? width : -width;
+}
+
+Tween MovableSideUIAxisX::MoveTo(float x) const {
+    return Tween::To(_setup.SideUI, &RectTransform::AnchoredX, &RectTransform::SetAnchoredX, x, _setup.MoveTime);
+}
+
+void MovableSideUiAxisY::OnCreate() {
+    const float distance = _setup.Offset != 0 ? static_cast<float>(_setup.Offset) : std::trunc(_setup.SideUI.Size().y);
+    _hiddenY = _setup.SideUI.AnchoredY();
+    _shownY = _hiddenY + (_setup.Move == MoveType::Up ? distance : -distance);
+}
+
+void MovableSideUiAxisY::MoveTo(float y, std::function<void()> callback) {
+    constexpr float delay = 0.05F;
+    _setup.SideUI.KillTweens();
+    Slide(Tween::To(_setup.SideUI, &RectTransform::AnchoredY, &RectTransform::SetAnchoredY, y, _setup.MoveTime)
+              .Delayed(delay)
+              .OnComplete(std::move(callback)));
+}
+
+} // namespace Zelt::UI::Movable
