@@ -32,6 +32,8 @@ struct BlobShadow {
     /// From the centre to the edge.
     Vector3 Across{0};
     Vector3 Along{0};
+    /// Of the thing that casts it.
+    float Height = 0;
 };
 
 /// All that a frame shows. It is collected only when somebody draws, so a run that does not draw pays nothing for

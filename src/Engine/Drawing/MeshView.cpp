@@ -132,9 +132,9 @@ void MeshView::DrawMoving(DrawList& list) {
             list.Moving.push_back({&part, placements[i], _highlight});
         }
     }
-    if (_setup.ShadowSize.x > 0 && !pose.Whole().IsHidden) {
+    if (_setup.ShadowSize.x > 0 && bounds.Size().y > 0 && !pose.Whole().IsHidden) {
         const Vector2 half = _setup.ShadowSize * 0.5F;
-        list.Shadows.push_back({_placement[3], _placement[0] * half.x, _placement[2] * half.y});
+        list.Shadows.push_back({_placement[3], _placement[0] * half.x, _placement[2] * half.y, bounds.Size().y});
     }
 }
 

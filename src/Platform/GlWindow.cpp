@@ -1,0 +1,50 @@
+#include "Platform/GlWindow.h"
+
+#include "Engine/Core/Error.h"
+
+#include <SDL.h>
+
+namespace Platform {
+
+GlWindow::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL falls back on a driver that shows nothing. The environment's own choice still holds.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Engine::Error("There is no display to open a window on ({}). Start the game from a desktop.",
+                            SDL_GetError());
+    }
+}
+
+GlWindow::Video::~Video() {
+    SDL_Quit();
+}
+
+GlWindow::GlWindow(Kind kind, Engine::Vector2Int size)
+    : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    _window.reset(SDL_CreateWindow("Marigold Mall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_window) {
+        _context.reset(SDL_GL_CreateContext(_window.get()));
+    }
+    if (!_context) {
+        throw Engine::Error("OpenGL ES 3 is not available ({}). Install or update the graphics driver.",
+                            SDL_GetError());
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Pinned.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace Platform {
+
+/// An SDL window with a current OpenGL ES 3 context. An Error says what is missing if there can be none.
+class GlWindow : Engine::Pinned {
+public:
+    enum class Kind { OnDesktop, Offscreen };
+
+    GlWindow(Kind kind, Engine::Vector2Int size);
+
+    SDL_Window* Handle() const { return _window.get(); }
+
+private:
+    struct Video : Engine::Pinned {
+        explicit Video(Kind kind);
+        ~Video();
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+} // namespace Platform

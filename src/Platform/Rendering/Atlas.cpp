@@ -1,0 +1,150 @@
+#include "Platform/Rendering/Atlas.h"
+
+#include "Platform/Pictures.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+using namespace Engine;
+using Gl::PixelBox;
+
+namespace {
+
+constexpr int LargestSprite = 1536;
+constexpr int WhiteSide = 2;
+/// The share of a model's picture that stays free on each side.
+constexpr float ModelMargin = 0.04F;
+
+bool CanStandIn(int made, int wanted) {
+    return 10 * made >= 7 * wanted && made <= 2 * wanted;
+}
+
+/// The square of the picture plane that shows all of a mesh.
+Box2 Frame(const Mesh& mesh) {
+    Box3 seen;
+    for (const Mesh::Part& part : mesh.Parts()) {
+        for (const Vector3 corner : part.Corners) {
+            seen.Include(View::Turn() * Vector4(corner, 1));
+        }
+    }
+    const Vector2 center = seen.Center();
+    const float half = std::max(seen.Size().x, seen.Size().y) / (2 - 4 * ModelMargin);
+    return {center - half, center + half};
+}
+
+} // namespace
+
+Atlas::Atlas(MeshPainter& meshes)
+    : _meshes(meshes), _texture(Vector2Int(Side), GL_RGBA8, GL_LINEAR), _target(Vector2Int(Side), &_texture, nullptr) {
+    _texture.Upload({{0, 0}, Vector2Int(WhiteSide)}, std::vector(WhiteSide * WhiteSide, Gl::Rgba(255)));
+    Reset();
+}
+
+void Atlas::BeginFrame() {
+    ++_frame;
+    _drawCalls = 0;
+    if (_isFull) {
+        Reset();
+    }
+}
+
+std::optional<PixelBox> Atlas::Find(const Sprite& sprite, int side) {
+    side = std::clamp(side, 1, LargestSprite);
+    Sizes& sizes = _sprites[sprite];
+    const auto nearest =
+        std::ranges::min_element(sizes.Made, {}, [side](PixelBox made) { return std::abs(made.Size().x - side); });
+    if (nearest != sizes.Made.end() && CanStandIn(nearest->Size().x, side)) {
+        if (nearest->Size().x == side) {
+            return *nearest;
+        }
+        std::erase_if(sizes.Missed, [this](auto miss) { return miss.second < _frame - 1; });
+        if (std::ranges::count(sizes.Missed, std::pair(side, _frame - 1)) == 0) {
+            sizes.Missed.emplace_back(side, _frame);
+            return *nearest;
+        }
+    }
+
+    const auto place = Reserve(Vector2Int(side));
+    if (place) {
+        if (sprite.starts_with("Models/")) {
+            PaintModel(sprite, *place);
+        } else {
+            _texture.Upload(*place, DrawIcon(sprite, side).Pixels);
+        }
+        sizes.Made.push_back(*place);
+    }
+    return place;
+}
+
+std::optional<PixelBox> Atlas::Find(const AlphaTexture& page) {
+    auto known = _pages.find(&page);
+    if (known == _pages.end() || known->second.Place.Size() != Vector2Int(page.Width, page.Height)) {
+        const auto place = Reserve({page.Width, page.Height});
+        if (!place) {
+            return std::nullopt;
+        }
+        known = _pages.insert_or_assign(&page, Page{*place, page.Version - 1}).first;
+    }
+    if (std::exchange(known->second.Version, page.Version) != page.Version) {
+        _texture.Upload(known->second.Place, std::vector<Gl::Rgba>(page.Pixels.begin(), page.Pixels.end()));
+    }
+    return known->second.Place;
+}
+
+void Atlas::Reset() {
+    _sprites.clear();
+    _pages.clear();
+    _shelves = {{{WhiteSide, 0}, WhiteSide}};
+    _isFull = false;
+}
+
+std::optional<PixelBox> Atlas::Reserve(Vector2Int size) {
+    const Vector2Int padded = size + 2;
+    auto shelf = std::ranges::find_if(_shelves, [padded](const Shelf& each) {
+        return each.Height >= padded.y && each.Height <= 2 * padded.y && each.Next.x + padded.x <= Side;
+    });
+    if (shelf == _shelves.end()) {
+        const int top = _shelves.back().Next.y + _shelves.back().Height;
+        if (top + padded.y > Side) {
+            _isFull = true;
+            return std::nullopt;
+        }
+        shelf = _shelves.insert(shelf, {{0, top}, padded.y});
+    }
+    const Vector2Int corner = shelf->Next;
+    shelf->Next.x += padded.x;
+    _texture.Upload({corner, corner + padded}, std::vector(static_cast<std::size_t>(padded.x) * padded.y, Gl::Rgba(0)));
+    return PixelBox{corner + 1, corner + 1 + size};
+}
+
+void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
+    const Mesh& mesh = Mesh::Of(sprite);
+    if (mesh.Bounds().IsEmpty()) {
+        return;
+    }
+    const auto gather = [&](const Projection& projection, Box2 area) {
+        _meshes.Begin(projection, area);
+        for (const Mesh::Part& part : mesh.Parts()) {
+            _meshes.Add({&part});
+        }
+    };
+    _shadows.Cover(mesh.Bounds(), 0.1F);
+    _shadows.Target.Clear({});
+    gather(_shadows.Seen, _shadows.Seen.Area);
+    _drawCalls += _meshes.DrawDepth();
+
+    const Vector2Int size = place.Size();
+    const Gl::Texture color(size, GL_RGBA8, GL_NEAREST);
+    const Gl::Target resolved(size, &color, nullptr);
+    const Gl::Target scratch(size);
+    const Box2 frame = Frame(mesh);
+    const Box2 upsideDown{{frame.Min.x, frame.Max.y}, {frame.Max.x, frame.Min.y}};
+    scratch.Clear({0, 0, 0, 0});
+    gather({View::Turn(), upsideDown}, frame);
+    _drawCalls += _meshes.DrawScenery(_shadows);
+    scratch.CopyTo(resolved, {{0, 0}, size}, {0, 0});
+    resolved.CopyTo(_target, {{0, 0}, size}, place.Min);
+}
+
+} // namespace Platform

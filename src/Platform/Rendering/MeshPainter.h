@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Engine/Drawing/DrawList.h"
+#include "Platform/Rendering/Gl.h"
+
+namespace Platform {
+
+/// A rectangle of the plane that a camera or the sun looks at.
+struct Projection {
+    /// From the world to that plane, in metres.
+    Engine::Matrix Turn{1};
+    Engine::Box2 Area;
+    /// How far before and behind the plane things may be.
+    float Reach = 400;
+
+    Engine::Matrix ToClip() const;
+};
+
+/// The part of a plane that a box in the world covers.
+Engine::Box2 Outline(const Engine::Box3& box, const Engine::Matrix& turn);
+
+namespace Sun {
+
+const Engine::Matrix& Turn();
+/// How far along the ground the shadow of a point lies, for each metre of its height.
+Engine::Vector3 ShadowPerMetre();
+
+} // namespace Sun
+
+/// How far the sun's light gets.
+struct ShadowMap {
+    explicit ShadowMap(int side);
+
+    /// Centres the map on some part of the world, with at least that much room around it.
+    void Cover(const Engine::Box3& casters, float marginMetres);
+    float MetresPerTexel() const { return Seen.Area.Size().x / static_cast<float>(Target.Size().x); }
+
+    Gl::Texture Depth;
+    Gl::Target Target;
+    Projection Seen;
+};
+
+/// The depth of the scenery, which hides what moves behind it.
+struct Backdrop {
+    const Gl::Texture& Depth;
+    /// From a pixel of the screen to the scenery's textures: a scale in X and Y, then an offset.
+    Engine::Vector4 Mapping;
+};
+
+/// Draws meshes. The faces that look away are dropped on the processor, and the rest merged into one draw call:
+/// without a graphics card, each triangle that is handed over costs far more than that does.
+class MeshPainter {
+public:
+    MeshPainter();
+
+    /// Starts to gather the faces that lie within a part of a projection's plane.
+    void Begin(const Projection& projection, Engine::Box2 area);
+    void Add(const Engine::MeshInstance& instance);
+
+    /// Each draws what was gathered into the bound target, and returns the number of draw calls.
+    int DrawDepth();
+    int DrawScenery(const ShadowMap& shadows);
+    int DrawMoving(const ShadowMap& shadows, const Backdrop& backdrop);
+
+private:
+    struct Vertex {
+        static std::array<Gl::Attribute, 3> Layout();
+
+        Engine::Vector3 Position;
+        /// The alpha is 0 for a face that glows.
+        Gl::Rgba Color;
+        glm::vec<4, std::int8_t> Normal;
+    };
+
+    void Light(const Gl::Program& program, const ShadowMap& shadows) const;
+    int Draw(const Gl::Program& program);
+
+    Gl::Program _depth;
+    Gl::Program _scenery;
+    Gl::Program _moving;
+    Gl::Batch<Vertex> _batch;
+    Projection _projection;
+    Engine::Box2 _area;
+};
+
+} // namespace Platform

@@ -1,0 +1,216 @@
+#include "Platform/Rendering/OverlayPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Platform {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 inAtlasIn;
+layout(location = 2) in vec4 colorIn;
+uniform vec4 toClip;
+out vec2 inAtlas;
+out vec4 color;
+void main() {
+    gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
+    inAtlas = inAtlasIn;
+    color = colorIn;
+})";
+
+constexpr const char* FragmentShader = R"(
+uniform sampler2D atlas;
+in vec2 inAtlas;
+in vec4 color;
+out vec4 result;
+void main() {
+    result = texture(atlas, inAtlas) * color;
+})";
+
+/// The outline of a round-cornered rectangle, drawn in by some pixels, clockwise from the top left. Every inset gives
+/// the same number of points.
+void Trace(std::vector<Vector3>& points, Vector2 half, Vector4 radii, float inset, float opacity) {
+    const std::array<Vector2, 4> sides{{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}};
+    const float shorter = std::min(half.x, half.y);
+    inset = std::min(inset, shorter);
+    points.clear();
+    for (int corner = 0; corner < 4; ++corner) {
+        const float full = std::min(radii[corner], shorter);
+        const float radius = full > 0 ? std::max(full - inset, 0.0F) : 0;
+        const Vector2 center = sides[corner] * (half - inset - radius);
+        // Enough steps to stay within about a tenth of a pixel of the circle.
+        const int steps = full > 0 ? 1 + static_cast<int>(1.5F * std::sqrt(full)) : 0;
+        for (int step = 0; step <= steps; ++step) {
+            const float share = static_cast<float>(step) / static_cast<float>(std::max(steps, 1));
+            const float angle = Pi - (static_cast<float>(corner) + share) * Pi / 2;
+            points.emplace_back(center + radius * Vector2(std::cos(angle), std::sin(angle)), opacity);
+        }
+    }
+}
+
+void Cut(std::span<const Vector3> points, Vector3 line, std::vector<Vector3>& kept) {
+    const auto distance = [line](Vector3 point) { return point.x * line.x + point.y * line.y + line.z; };
+    kept.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector3 from = points[i];
+        const Vector3 to = points[(i + 1) % points.size()];
+        if (distance(from) >= 0) {
+            kept.push_back(from);
+        }
+        if ((distance(from) >= 0) != (distance(to) >= 0)) {
+            kept.push_back(glm::mix(from, to, distance(from) / (distance(from) - distance(to))));
+        }
+    }
+}
+
+/// The line through the centre that keeps the half turn which begins that share of a turn clockwise from the top.
+Vector3 HalfTurnFrom(float share) {
+    return {std::cos(2 * Pi * share), -std::sin(2 * Pi * share), 0};
+}
+
+} // namespace
+
+std::array<Gl::Attribute, 3> OverlayPainter::Vertex::Layout() {
+    return {{{2, GL_FLOAT, offsetof(Vertex, Position)},
+             {2, GL_FLOAT, offsetof(Vertex, InAtlas)},
+             {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color)}}};
+}
+
+OverlayPainter::OverlayPainter(MeshPainter& meshes) : _atlas(meshes), _program(VertexShader, FragmentShader) {}
+
+int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface, Vector2Int size) {
+    _atlas.BeginFrame();
+    for (const Quad& quad : quads) {
+        Add(quad);
+    }
+    Gl::BindSurface(surface, size);
+    Gl::SetMode(Gl::Mode::Blended);
+    _program.Use();
+    _program.Set("toClip", Vector4(2.0F / Vector2(size), -1, -1));
+    _program.Set("atlas", _atlas.Texture(), 0);
+    return _atlas.DrawCalls() + _batch.Flush();
+}
+
+void OverlayPainter::Add(const Quad& quad) {
+    const Vector2 size = quad.Area.Size();
+    if (!(size.x > 0 && size.y > 0 && quad.Tint.A > 0 && quad.RadialFill > 0)) {
+        return;
+    }
+    const std::optional<Box2> place = PlaceInAtlas(quad);
+    if (!place) {
+        return;
+    }
+    // A picture at its own size is sharpest on whole pixels.
+    const bool isSnapped = quad.Picture != nullptr && quad.RotationDegrees == 0 && glm::round(size) == place->Size();
+    const Vector2 half = (isSnapped ? place->Size() : size) * 0.5F;
+    const float angle = glm::radians(quad.RotationDegrees);
+    _brush = {.Center = isSnapped ? glm::round(quad.Area.Center() - half) + half : quad.Area.Center(),
+              .Right = {std::cos(angle), std::sin(angle)},
+              .AtlasCenter = place->Center() / float{Atlas::Side},
+              .AtlasPerPixel = place->Size() / half * Vector2(0.5F, -0.5F) / float{Atlas::Side},
+              .Color = Vector4(quad.Tint.R, quad.Tint.G, quad.Tint.B, 1) * quad.Tint.A};
+
+    _cuts.clear();
+    if (quad.Clip) {
+        KeepWithin(*quad.Clip);
+        const Vector2 reach = angle == 0 ? half + 1.0F + quad.Softness : Vector2(glm::length(half) + quad.Softness);
+        std::erase_if(_cuts, [reach](Vector3 line) { return line.z >= glm::dot(glm::abs(Vector2(line)), reach); });
+    }
+    if (quad.RadialFill >= 1) {
+        AddShape(quad, half);
+        return;
+    }
+    // A half turn at a time, since only so much of a disc is convex.
+    for (const float start : {0.0F, 0.5F}) {
+        if (quad.RadialFill > start) {
+            _cuts.push_back(HalfTurnFrom(start));
+            _cuts.push_back(-HalfTurnFrom(std::min(quad.RadialFill, start + 0.5F)));
+            AddShape(quad, half);
+            _cuts.resize(_cuts.size() - 2);
+        }
+    }
+}
+
+std::optional<Box2> OverlayPainter::PlaceInAtlas(const Quad& quad) {
+    if (quad.Picture != nullptr) {
+        const Vector2 size = glm::min(quad.Area.Size(), float{Atlas::Side});
+        const auto place = _atlas.Find(*quad.Picture, static_cast<int>(std::lround(std::max(size.x, size.y))));
+        return place ? std::optional(Box2{place->Min, place->Max}) : std::nullopt;
+    }
+    if (quad.Texture != nullptr) {
+        const auto page = _atlas.Find(*quad.Texture);
+        const Vector2 corner = page.value_or(Gl::PixelBox()).Min;
+        return page ? std::optional(Box2{corner + quad.TextureArea.Min, corner + quad.TextureArea.Max}) : std::nullopt;
+    }
+    return Box2{Atlas::White(), Atlas::White()};
+}
+
+void OverlayPainter::KeepWithin(const Box2& clip) {
+    const Vector2 x{_brush.Right.x, -_brush.Right.y};
+    const Vector2 y{_brush.Right.y, _brush.Right.x};
+    const Vector2 below = _brush.Center - clip.Min;
+    const Vector2 above = clip.Max - _brush.Center;
+    _cuts.insert(_cuts.end(), {{x, below.x}, {-x, above.x}, {y, below.y}, {-y, above.y}});
+}
+
+void OverlayPainter::AddShape(const Quad& quad, Vector2 half) {
+    const bool isPlain = quad.Picture == nullptr && quad.Texture == nullptr;
+    const bool hasSmoothEdge = quad.CornerRadii != Vector4(0) || quad.Softness > 0 || quad.RimWidth > 0 ||
+                               (isPlain && quad.RotationDegrees != 0);
+    if (!hasSmoothEdge) {
+        AddPolygon(std::array<Point, 4>{
+            {{-half.x, half.y, 1}, {half.x, half.y, 1}, {half.x, -half.y, 1}, {-half.x, -half.y, 1}}});
+        return;
+    }
+
+    auto& [outer, inner] = _contours;
+    const auto bandTo = [&](float inset, float opacity) {
+        std::swap(outer, inner);
+        Trace(inner, half, quad.CornerRadii, inset, opacity);
+        AddBand(outer, inner);
+    };
+    const float solidFrom = std::max(quad.Softness, 0.5F);
+    Trace(inner, half, quad.CornerRadii, -0.5F, 0);
+    if (quad.Softness > 2) {
+        bandTo(solidFrom * 0.3F, 0.18F);
+        bandTo(solidFrom * 0.7F, 0.82F);
+    }
+    bandTo(solidFrom, 1);
+    if (quad.RimWidth > 0 && quad.RimWidth < std::min(half.x, half.y)) {
+        bandTo(std::max(quad.RimWidth - 0.5F, solidFrom), 1);
+        bandTo(std::max(quad.RimWidth + 0.5F, solidFrom), 0);
+    } else {
+        AddPolygon(inner);
+    }
+}
+
+void OverlayPainter::AddBand(const Polygon& outer, const Polygon& inner) {
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        const std::size_t next = (i + 1) % outer.size();
+        AddPolygon(std::array{outer[i], outer[next], inner[next], inner[i]});
+    }
+}
+
+void OverlayPainter::AddPolygon(std::span<const Point> points) {
+    for (std::size_t i = 0; i < _cuts.size(); ++i) {
+        Cut(points, _cuts[i], _pieces[i % 2]);
+        points = _pieces[i % 2];
+    }
+    if (points.size() < 3) {
+        return;
+    }
+    const Vector2 up{-_brush.Right.y, _brush.Right.x};
+    std::ranges::transform(points, _batch.AddPolygon(points.size()).begin(), [&](Point point) {
+        return Vertex{_brush.Center + _brush.Right * point.x + up * point.y,
+                      _brush.AtlasCenter + _brush.AtlasPerPixel * Vector2(point), Gl::ToBytes(_brush.Color * point.z)};
+    });
+}
+
+} // namespace Platform

@@ -1,0 +1,186 @@
+#include "Platform/Rendering/SceneryCache.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+using namespace Engine;
+using Gl::PixelBox;
+
+namespace {
+
+/// The picture moves on in steps of this many pixels.
+constexpr int Stride = 32;
+/// During a zoom the picture is painted this much smaller than it is shown, and is stretched up to the limit.
+constexpr float ZoomReserve = 0.8F;
+constexpr float MostStretch = 1.5F;
+/// Lower things are floors, which cast no shadow and may stretch far.
+constexpr float LowestCaster = 0.12F;
+constexpr float ShadowMapMargin = 6;
+
+bool CastsShadow(const Box3& bounds) {
+    return bounds.Max.y > LowestCaster;
+}
+
+void Include(Box3& box, const Box3& other) {
+    box = {glm::min(box.Min, other.Min), glm::max(box.Max, other.Max)};
+}
+
+Box3 WithShadow(Box3 box, float softness) {
+    const Vector3 shadow = Sun::ShadowPerMetre() * std::max(box.Max.y, 0.0F);
+    Include(box, {{box.Min.x + shadow.x, 0, box.Min.z + shadow.z}, {box.Max.x + shadow.x, 0, box.Max.z + shadow.z}});
+    return {box.Min - softness, box.Max + softness};
+}
+
+/// The greatest multiple of the step that is not above the value.
+Vector2Int FloorTo(Vector2Int step, Vector2Int value) {
+    return value - (value % step + step) % step;
+}
+
+} // namespace
+
+SceneryCache::Surface::Surface(Vector2Int size)
+    : Color(size, GL_RGBA8, GL_LINEAR),
+      Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST),
+      Kept(size, &Color, &Depth),
+      Scratch(size) {}
+
+int SceneryCache::Update(const DrawList& list, const View& view) {
+    _drawCalls = 0;
+    const Vector2Int size = (Vector2Int(view.ScreenSize) / Stride + 3) * Stride;
+    if (!_surface || _surface->Kept.Size() != size) {
+        _surface.emplace(size);
+        _painted = {};
+    }
+    const Box3 changes = TakeChanges(list);
+    const bool areShadowsKept = UpdateShadows(list, changes);
+    if (std::exchange(_background, list.Background) != list.Background || !areShadowsKept) {
+        _painted = {};
+    }
+    ChooseScale(view.PixelsPerMetre);
+
+    const Vector2 corner = (view.Center - view.ScreenSize * 0.5F / view.PixelsPerMetre) * _scale;
+    const Vector2Int origin = FloorTo(Vector2Int(Stride), Vector2Int(glm::floor(corner)) - 1);
+    const PixelBox wanted{origin, origin + size};
+    const PixelBox kept = std::exchange(_painted, wanted).Within(wanted);
+    if (kept.IsEmpty()) {
+        Paint(list, wanted);
+        return _drawCalls;
+    }
+    Paint(list, {wanted.Min, {kept.Min.x, wanted.Max.y}});
+    Paint(list, {{kept.Max.x, wanted.Min.y}, wanted.Max});
+    Paint(list, {{kept.Min.x, wanted.Min.y}, {kept.Max.x, kept.Min.y}});
+    Paint(list, {{kept.Min.x, kept.Max.y}, {kept.Max.x, wanted.Max.y}});
+    if (!changes.IsEmpty()) {
+        const Box2 area = Outline(WithShadow(changes, 4 * _shadows.MetresPerTexel()), View::Turn());
+        Paint(list, PixelBox::Around({area.Min * _scale, area.Max * _scale}).Within(kept));
+    }
+    return _drawCalls;
+}
+
+Backdrop SceneryCache::Backdrop(const View& view) const {
+    const Vector2 size = _surface->Kept.Size();
+    const float stretch = _scale / view.PixelsPerMetre;
+    const Vector2 corner = glm::round(view.Center * view.PixelsPerMetre - view.ScreenSize * 0.5F) * stretch;
+    return {_surface->Depth, {stretch / size, glm::mod(corner, size) / size}};
+}
+
+Box3 SceneryCache::TakeChanges(const DrawList& list) {
+    Box3 changes;
+    if (std::ranges::equal(list.Scenery, _known, {}, &SceneryInstance::Id, &Known::Id)) {
+        return changes;
+    }
+    std::vector<Known> before = std::exchange(_known, {});
+    for (const auto& [instance, id] : list.Scenery) {
+        _known.push_back({id, instance.Part->Bounds.Through(instance.Placement)});
+    }
+    std::vector<Known> now = _known;
+    std::vector<Known> changed;
+    std::ranges::sort(before, {}, &Known::Id);
+    std::ranges::sort(now, {}, &Known::Id);
+    std::ranges::set_symmetric_difference(before, now, std::back_inserter(changed), {}, &Known::Id, &Known::Id);
+    for (const Known& each : changed) {
+        Include(changes, each.Bounds);
+    }
+    return changes;
+}
+
+bool SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes) {
+    const bool isLaid = _shadows.MetresPerTexel() > 0;
+    if (isLaid && changes.IsEmpty()) {
+        return true;
+    }
+    Box3 casters;
+    for (const Known& each : _known) {
+        if (CastsShadow(each.Bounds)) {
+            Include(casters, each.Bounds);
+        }
+    }
+    // The edge of the map stays clear, since all that lies beyond is lit as the edge is.
+    const Box2 needed = Outline(casters, Sun::Turn());
+    const Box2& covered = _shadows.Seen.Area;
+    const bool isKept =
+        isLaid && (casters.IsEmpty() || (covered.Contains(needed.Min - 1.0F) && covered.Contains(needed.Max + 1.0F)));
+
+    Box2 area = Outline(changes, Sun::Turn());
+    if (isKept) {
+        const float texel = _shadows.MetresPerTexel();
+        const PixelBox texels = PixelBox::Around({(area.Min - covered.Min) / texel, (area.Max - covered.Min) / texel});
+        const PixelBox cleared = texels.Within({Vector2Int(0), _shadows.Target.Size()});
+        if (cleared.IsEmpty()) {
+            return true;
+        }
+        _shadows.Target.Clear({}, cleared);
+        area = {area.Min - texel, area.Max + texel};
+    } else {
+        _shadows.Cover(casters, ShadowMapMargin);
+        _shadows.Target.Clear({});
+        area = covered;
+    }
+    _painter.Begin(_shadows.Seen, area);
+    for (std::size_t i = 0; i < _known.size(); ++i) {
+        if (CastsShadow(_known[i].Bounds)) {
+            _painter.Add(list.Scenery[i].Instance);
+        }
+    }
+    _drawCalls += _painter.DrawDepth();
+    return isKept;
+}
+
+void SceneryCache::ChooseScale(float pixelsPerMetre) {
+    const bool isZooming = _viewScale > 0 && _viewScale != pixelsPerMetre;
+    _viewScale = pixelsPerMetre;
+    float scale = pixelsPerMetre;
+    if (isZooming) {
+        const bool canStretch = _scale <= pixelsPerMetre && pixelsPerMetre <= _scale * MostStretch;
+        scale = canStretch ? _scale : pixelsPerMetre * ZoomReserve;
+    }
+    if (std::exchange(_scale, scale) != scale) {
+        _painted = {};
+    }
+}
+
+void SceneryCache::Paint(const DrawList& list, PixelBox area) {
+    const Vector2Int size = _surface->Kept.Size();
+    for (const Vector2Int lap : {Vector2Int(0, 0), Vector2Int(1, 0), Vector2Int(0, 1), Vector2Int(1, 1)}) {
+        const Vector2Int origin = FloorTo(size, area.Min) + lap * size;
+        const PixelBox piece = area.Within({origin, origin + size});
+        if (!piece.IsEmpty()) {
+            PaintUnwrapped(list, piece, origin);
+        }
+    }
+}
+
+void SceneryCache::PaintUnwrapped(const DrawList& list, PixelBox area, Vector2Int origin) {
+    const auto inMetres = [this](PixelBox box) { return Box2{Vector2(box.Min) / _scale, Vector2(box.Max) / _scale}; };
+    _painter.Begin({View::Turn(), inMetres({origin, origin + _surface->Kept.Size()})}, inMetres(area));
+    for (const SceneryInstance& each : list.Scenery) {
+        _painter.Add(each.Instance);
+    }
+    const PixelBox texels{area.Min - origin, area.Max - origin};
+    _surface->Scratch.Clear(_background, texels);
+    _drawCalls += _painter.DrawScenery(_shadows);
+    _surface->Scratch.CopyTo(_surface->Kept, texels, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+} // namespace Platform
