@@ -23,8 +23,8 @@ TEST_F(SavedRecord, CipherFillsWholeBlocksWithZeros) {
         EXPECT_EQ(AesEncryption::Encrypt(text).size(), stored);
         EXPECT_EQ(AesEncryption::Decrypt(AesEncryption::Encrypt(text + '\0')), text);
     }
-    for (const char* broken : {"AAAAAAAAAAAAAAAAAAAAAAAAAAA=", "not Base64 at all, but long!", "AAA", "====",
-                               "AAAAAAAA=AAAAAAAAAAAAA=="}) {
+    for (const char* broken :
+         {"AAAAAAAAAAAAAAAAAAAAAAAAAAA=", "not Base64 at all, but long!", "AAA", "====", "AAAAAAAA=AAAAAAAAAAAAA=="}) {
         EXPECT_EQ(AesEncryption::Decrypt(broken), std::nullopt) << broken;
     }
 }

@@ -5,6 +5,7 @@
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Resources.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
+#include "Platform/Offscreen.h"
 #include "Scenes/Scenes.h"
 #include "Zelt/Initialization/Initializer.h"
 #include "Zelt/Saving/LocalSaveLoad.h"
@@ -94,6 +95,20 @@ Engine::Object& Driver::Find(std::string_view path) {
     return *found;
 }
 
+void Driver::Draw(double seconds) {
+    // Setting the surface up is no part of the first frame's time.
+    Surface();
+    for (auto frames = FramesIn(seconds); frames > 0; --frames) {
+        RunFrame(true);
+    }
+}
+
+void Driver::Shot(const std::string& file) {
+    LaunchOnce();
+    Surface().SavePng(file);
+    _frames.SetDrawCalls(_surface->DrawCalls());
+}
+
 Report Driver::TakeReport() {
     return MakeReport(std::exchange(_frames, {}));
 }
@@ -104,6 +119,7 @@ void Driver::Quit() {
 }
 
 void Driver::Restart() {
+    _surface.reset();
     _application.emplace(Engine::Application::Setup{.WallClock = _wallClock,
                                                     .DataFolder = _options.DataFolder,
                                                     .ContentFolder = _options.ContentFolder,
@@ -122,15 +138,26 @@ void Driver::LaunchOnce() {
     }
 }
 
-void Driver::RunFrame(bool) {
+void Driver::RunFrame(bool isDrawn) {
     LaunchOnce();
     Engine::Files::Current().WaitUntilIdle();
     _wallClock.Advance(FrameSeconds);
 
     const auto start = std::chrono::steady_clock::now();
     _application->RunFrame(FrameSeconds);
+    if (isDrawn) {
+        _surface->Draw();
+        _frames.SetDrawCalls(_surface->DrawCalls());
+    }
     _frames.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     ThrowIfFailed();
+}
+
+Platform::Offscreen& Driver::Surface() {
+    if (!_surface) {
+        _surface = std::make_unique<Platform::Offscreen>();
+    }
+    return *_surface;
 }
 
 void Driver::ThrowIfFailed() const {

@@ -8,9 +8,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace Game::Core::Data {
 struct GameInfoStateData;
+}
+
+namespace Platform {
+class Offscreen;
 }
 
 namespace Drive {
@@ -41,6 +46,7 @@ public:
 
     Engine::Application& App() { return *_application; }
     Engine::ManualClock& WallClock() { return _wallClock; }
+    std::uint64_t Seed() const { return _options.Seed; }
 
     /// Before the first frame: makes this the game in both local files.
     static void PlantSave(const Game::Core::Data::GameInfoStateData& record);
@@ -59,6 +65,24 @@ public:
     static Engine::Object* TryFind(std::string_view path);
     static Engine::Object& Find(std::string_view path);
 
+    /// The paths of all that a touch would reach right now.
+    static std::vector<std::string> List();
+    static bool CanTap(std::string_view path);
+    /// A real touch, after scrolling to the object. It fails if something else would get the touch.
+    void Tap(std::string_view path);
+    void Tap(const Engine::Object& target);
+    /// Pixels count from the top left, as in a shot.
+    void Touch(Engine::Vector2 pixel);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to);
+    /// A pinch in the middle of the screen; above 1 brings the world closer.
+    void Zoom(float factor);
+    void Back();
+
+    /// Runs frames and draws each.
+    void Draw(double seconds);
+    /// Writes the frame as a PNG.
+    void Shot(const std::string& file);
+
     /// Its frame times cover the frames since the previous one.
     Report TakeReport();
 
@@ -68,13 +92,25 @@ public:
     void Restart();
 
 private:
+    /// One finger's way, in the engine's pixels.
+    struct Stroke {
+        Engine::Vector2 From;
+        Engine::Vector2 To;
+    };
+
     void LaunchOnce();
     void RunFrame(bool isDrawn);
     void ThrowIfFailed() const;
+    Platform::Offscreen& Surface();
+    /// Between the engine's pixels, which count from the bottom left, and the driver's.
+    Engine::Vector2 Flipped(Engine::Vector2 pixel) const;
+    void Gesture(std::span<const Stroke> strokes);
 
     Options _options;
     Engine::ManualClock _wallClock;
     std::optional<Engine::Application> _application;
+    /// Made for the first frame that is drawn.
+    std::unique_ptr<Platform::Offscreen> _surface;
     Engine::Subscription _startUp;
     FrameMeter _frames;
     bool _isLaunched = false;

@@ -3,7 +3,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Timing/Clock.h"
+#include "Zelt/UI/Windows/Window.h"
 
+#include <boost/core/demangle.hpp>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +29,21 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::istringstream(Engine::ReadFile("/proc/self/statm").value_or("")) >> pages >> residentPages;
     return residentPages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+std::vector<std::string> OpenWindows() {
+    using namespace Zelt::UI::Windows;
+    std::vector<std::string> names;
+    const auto& stage = Engine::Stage::Current();
+    for (const Engine::Object* root : {&stage.Survivors(), &stage.Root()}) {
+        for (const Window* window : root->FindAll<Window>()) {
+            if (window->State() == StateWindow::Opening || window->State() == StateWindow::Open) {
+                const std::string name = boost::core::demangle(typeid(*window).name());
+                names.push_back(name.substr(name.rfind(':', name.find('<')) + 1));
+            }
+        }
+    }
+    return names;
 }
 
 } // namespace
@@ -55,6 +72,7 @@ FrameReport FrameMeter::Read() const {
 
 Report MakeReport(const FrameMeter& frames) {
     Report report{.Seconds = Rounded(Engine::Clock::Current().Seconds(), 100),
+                  .Windows = OpenWindows(),
                   .Frame = frames.Read(),
                   .Warnings = Engine::Log::ProblemCount(),
                   .MemoryMb = Rounded(ResidentMegabytes(), 10)};

@@ -1,6 +1,7 @@
 #include "Drive/Script.h"
 
 #include "Drive/Driver.h"
+#include "Drive/Monkey.h"
 #include "Engine/Storage/Json.h"
 
 #include <algorithm>
@@ -91,10 +92,30 @@ struct Command {
     void (*Run)(Call& call);
 };
 
+void List(Call& call) {
+    for (const std::string& path : Driver::List()) {
+        call.Output << path << '\n';
+    }
+}
+
+void Drag(Call& call) {
+    const Engine::Vector2 from = call.Arguments.Point();
+    call.Game.Drag(from, call.Arguments.Point());
+}
+
 constexpr Command Commands[] = {
     {"ready", "", "runs until start-up has finished and the start screen is gone", [](Call& c) { c.Game.Ready(); }},
     {"wait", "SECONDS", "runs frames", [](Call& c) { c.Game.Wait(c.Arguments.Seconds()); }},
+    {"draw", "SECONDS", "runs frames and draws each", [](Call& c) { c.Game.Draw(c.Arguments.Seconds()); }},
+    {"list", "", "prints the path of everything that a touch would reach", List},
+    {"tap", "PATH", "touches that object, scrolling to it first", [](Call& c) { c.Game.Tap(c.Arguments.Text()); }},
+    {"touch", "X Y", "touches a pixel, counted from the top left", [](Call& c) { c.Game.Touch(c.Arguments.Point()); }},
+    {"drag", "X1 Y1 X2 Y2", "drags from one pixel to another", Drag},
+    {"zoom", "FACTOR", "pinches", [](Call& c) { c.Game.Zoom(static_cast<float>(c.Arguments.Number())); }},
+    {"back", "", "presses the back key", [](Call& c) { c.Game.Back(); }},
     {"away", "SECONDS", "pauses, moves the wall clock and resumes", [](Call& c) { c.Game.Away(c.Arguments.Number()); }},
+    {"monkey", "SECONDS", "taps, drags and pauses at random", [](Call& c) { Monkey(c.Game, c.Arguments.Seconds()); }},
+    {"shot", "FILE", "writes the frame as a PNG", [](Call& c) { c.Game.Shot(c.Arguments.Text()); }},
     {"report", "", "prints one line of JSON", [](Call& c) { c.Output << Engine::ToJson(c.Game.TakeReport()) << '\n'; }},
     {"kill", "", "ends at once, without a quit", [](Call& c) { c.IsKilled = true; }},
 };
