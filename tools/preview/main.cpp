@@ -5,6 +5,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/Resources.h"
 #include "Engine/Timing/Clock.h"
+#include "MallPicture.h"
 #include "Platform/Offscreen.h"
 
 #include <CLI/CLI.hpp>
@@ -97,16 +98,30 @@ int main(int argc, char** argv) try {
     std::string content = Resources::DefaultFolder();
     int width = 1500;
     float turnDegrees = 0;
-    CLI::App options("Draws models side by side, and prints the row, column, triangles and size of each.");
+    CLI::App options("Draws models side by side, and prints the row, column, triangles and size of each.\n"
+                     "Without models, draws the mall from its floor plan.");
     options.add_option("png", file, "The picture to write")->required();
-    options.add_option("models", names, "Models, or folders of them, below Models/")->required();
+    options.add_option("models", names, "Models, or folders of them, below Models/");
     options.add_option("--content", content, "The content folder");
     options.add_option("--width", width, "The picture's width in pixels")->check(CLI::Range(100, 4000));
     options.add_option("--turn", turnDegrees, "Degrees by which to turn every model");
+    Preview::MallPicture mall;
+    options.add_flag("--mall")->description("Show the whole mall, as is the default");
+    options.add_option("--room", mall.RoomId, "Show the room with this id");
+    options.add_option("--around", mall.Around, "Show a point of the site: x, z and radius")->expected(3);
+    options.add_option("--look", mall.Look, "The look of all items; 0 for nothing bought");
+    options.add_flag("--closed", mall.IsClosed, "Show building sites in place of the rooms");
+    options.add_flag("--spots", mall.HasSpots, "Mark obstacles and the spots that visitors go to");
+    options.add_flag("--people", mall.HasPeople, "Put a visitor on every spot");
     CLI11_PARSE(options, argc, argv);
 
     const ManualClock clock({});
     const Application application({.WallClock = clock, .ContentFolder = content});
+    if (names.empty()) {
+        mall.Build(width);
+        Platform::Offscreen().SavePng(file);
+        return 0;
+    }
     return DrawSheet(ModelsNamed(names), file, width, turnDegrees) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
