@@ -25,6 +25,17 @@ const T& SavedOrEmpty(const std::vector<T>& records, int id) {
     return found != nullptr ? *found : empty;
 }
 
+/// What each state of a collection saves, in the collection's order.
+template <class Collection>
+auto RecordsOf(const Collection& states) {
+    std::vector<decltype(states.begin()->GetStateData())> records;
+    records.reserve(states.Count());
+    for (const auto& state : states) {
+        records.push_back(state.GetStateData());
+    }
+    return records;
+}
+
 /// Refuses an asset with this message unless the rule holds.
 inline void Require(bool holds, std::string_view message) {
     if (!holds) {

@@ -1,0 +1,49 @@
+#include "Game/Core/GameInfo.h"
+
+#include "Game/Analytics/GameAnalytics.h"
+#include "Game/Core/World/WorldState.h"
+#include "Game/Data/ContentChecks.h"
+#include "Game/Purchasing/Purchases.h"
+#include "Zelt/Initialization/Initializer.h"
+#include "Zelt/Settings/GameSettings.h"
+
+namespace Game::Core {
+
+GameInfo::GameInfo() = default;
+GameInfo::~GameInfo() = default;
+
+void GameInfo::Init(const Data::GameInfoStateData& data) {
+    if (_isLoaded) {
+        return;
+    }
+    Game::Data::CheckContent();
+
+    _settings = &Zelt::Settings::GameSettings::Instance();
+    _systemInfo = std::make_unique<Core::SystemInfo>(data.SystemInfo);
+    _settings->Init(data.Settings);
+    _tutorialInfo = std::make_unique<Core::TutorialInfo>(data.TutorialInfo);
+    _world = std::make_unique<Core::World::WorldState>(data.World);
+    // Before the purchases, since the managers that are owned add their offline hours as they load.
+    _offlineEarnings = std::make_unique<Core::OfflineEarnings>(data.OfflineEarnings);
+    _purchases = std::make_unique<Purchasing::Purchases>(data.Purchases);
+    _gameAnalytics = std::make_unique<Analytics::GameAnalytics>(*this);
+
+    _isLoaded = true;
+    Loaded.Raise();
+}
+
+Data::GameInfoStateData GameInfo::GetStateData() const {
+    return {.IsNew = false,
+            .SystemInfo = _systemInfo->GetStateData(),
+            .Settings = _settings->GetData(),
+            .TutorialInfo = _tutorialInfo->GetStateData(),
+            .World = _world->GetStateData(),
+            .OfflineEarnings = _offlineEarnings->GetStateData(),
+            .Purchases = _purchases->GetStateData()};
+}
+
+void GameInfoInitializer::OnCreate() {
+    _waiting = GameInfo::Instance().WhenLoaded([this] { _initializer.Init(); });
+}
+
+} // namespace Game::Core

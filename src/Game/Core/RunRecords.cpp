@@ -1,0 +1,71 @@
+#include "Game/Core/RunRecords.h"
+
+#include "Engine/Timing/Clock.h"
+#include "Zelt/ZeltMath.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Game::Core {
+
+using Zelt::ZeltMath::SaturatingSum;
+
+namespace {
+
+constexpr float BaseMultiplier = 0.5F;
+constexpr int BaseTimeHours = 1;
+
+// Far beyond what play can reach. They keep the earnings of a damaged save finite and not below zero.
+constexpr float HighestMultiplier = 1e6F;
+constexpr int MostTimeHours = 100'000;
+
+} // namespace
+
+std::int64_t TotalPlayTime::Read() {
+    const double now = Engine::Clock::Current().Seconds();
+    const auto passed = static_cast<std::int64_t>(now - std::exchange(_lastReading, now));
+    _time = std::min(_time, std::numeric_limits<std::int64_t>::max() - passed) + passed;
+    return _time;
+}
+
+SystemInfo::SystemInfo(const Data::SystemInfoStateData& data)
+    : Guid(data.Guid),
+      DateSaved(data.DateSaved),
+      FPS(data.FPS),
+      _isGameRated(data.IsGameRated),
+      _totalPlayTime(data.TotalPlayTime) {}
+
+Data::SystemInfoStateData SystemInfo::GetStateData() {
+    return {.BundleVersionCode = BundleVersionCode,
+            .IsNew = false,
+            .Guid = Guid,
+            .DateSaved = Engine::ToFileTime(Engine::Now()),
+            .TotalPlayTime = _totalPlayTime.Read(),
+            .IsGameRated = _isGameRated,
+            .FPS = FPS};
+}
+
+void TutorialInfo::SetComplete() {
+    if (!std::exchange(_isCompleted, true)) {
+        Completed.Raise();
+    }
+}
+
+float OfflineEarnings::Multiplier() const {
+    return std::clamp(_bonus.Multiplier + BaseMultiplier + _tempBonus.Multiplier, 0.0F, HighestMultiplier);
+}
+
+float OfflineEarnings::TimeHours() const {
+    const int hours = SaturatingSum(SaturatingSum(_bonus.TimeHours, _tempBonus.TimeHours), BaseTimeHours);
+    return static_cast<float>(std::clamp(hours, 0, MostTimeHours));
+}
+
+void OfflineEarnings::AddTimeHourse(int hours) {
+    _bonus.TimeHours = SaturatingSum(_bonus.TimeHours, hours);
+}
+
+void OfflineEarnings::AddTempTimeHours(int hours) {
+    _tempBonus.TimeHours = SaturatingSum(_tempBonus.TimeHours, hours);
+}
+
+} // namespace Game::Core
