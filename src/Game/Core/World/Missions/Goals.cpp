@@ -60,7 +60,9 @@ protected:
 
     /// Counts 1 as soon as the item has the mission's level.
     void AwaitLevel(const ImprovedState& item) {
-        const auto measure = [this, &item] { SetProgress(item.Upgrade.Level.Value() >= _config.TargetProgress ? 1 : 0); };
+        const auto measure = [this, &item] {
+            SetProgress(item.Upgrade.Level.Value() >= _config.TargetProgress ? 1 : 0);
+        };
         Watch(item.Upgrade.Level.ValueChanged.Subscribe(measure));
         measure();
     }

@@ -35,7 +35,8 @@ const Engine::Event<bool>& ServicePlaceState::InstantSerivceChanged() {
 }
 
 Data::ServicePlaceStateData ServicePlaceState::GetStateData() const {
-    return {.Id = Id, .VisitorCount = VisitorCount, .Timer = Timer.GetData(), .Improved = ImprovedState::GetStateData()};
+    return {
+        .Id = Id, .VisitorCount = VisitorCount, .Timer = Timer.GetData(), .Improved = ImprovedState::GetStateData()};
 }
 
 ServiceFlow::ServiceFlow(const Zelt::ItemCollection<ServicePlaceState>& places) : _servicePlaces(places) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Game/Core/World/Rooms/RoomStateData.h"
-#include "Game/Improved/ImprovedState.h"
 #include "Game/Data/ConfiguredCollection.h"
+#include "Game/Improved/ImprovedState.h"
 #include "Zelt/Time/Timer/ProgressTimer.h"
 
 namespace Game::Core::World::Rooms::Service {
