@@ -49,7 +49,7 @@ struct Score {
     int Beats = 1;
     /// How long the sound goes on after the last beat.
     float TailSeconds = 0;
-    /// The share of a beat by which its second half comes late.
+    /// The share of a beat by which notes off the beat come late.
     float Swing = 0;
     float Reverb = 0;
     std::vector<Track> Tracks;

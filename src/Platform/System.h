@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Core/Pinned.h"
+#include "Engine/Core/SystemLanguage.h"
+#include "Engine/Timing/Clock.h"
+
+#include <string>
+
+namespace Platform {
+
+/// The machine's date, time and time zone.
+class SystemClock final : public Engine::IWallClock {
+public:
+    Engine::Instant Now() const override;
+    std::chrono::seconds UtcOffset(Engine::Instant instant) const override;
+};
+
+/// The language that the user's locale asks messages to be in.
+Engine::SystemLanguage UserLanguage();
+
+/// "marigold-mall" in the user's folder for data.
+std::string DefaultDataFolder();
+
+/// Keeps a data folder for this game alone, until it ends in whatever way.
+class DataFolderLock : Engine::Pinned {
+public:
+    /// Makes the folder if it is missing. An Error if it cannot be written to or another game has it.
+    explicit DataFolderLock(const std::string& folder);
+    ~DataFolderLock();
+
+private:
+    int _descriptor;
+};
+
+/// Discards standard error while it lives. Sound and graphics drivers fill it as they look for a device.
+class MutedErrorOutput : Engine::Pinned {
+public:
+    MutedErrorOutput();
+    ~MutedErrorOutput();
+
+private:
+    int _original;
+};
+
+} // namespace Platform
