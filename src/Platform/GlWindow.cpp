@@ -1,10 +1,25 @@
 #include "Platform/GlWindow.h"
 
 #include "Engine/Core/Error.h"
+#include "Platform/System.h"
 
 #include <SDL.h>
 
 namespace Platform {
+
+namespace {
+
+Engine::Vector2Int PhoneOnDisplay() {
+    const Engine::Vector2Int phone{486, 1080};
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) {
+        return phone;
+    }
+    // The rest of the height is for the title bar.
+    return phone * (display.h * 92 / 100) / phone.y;
+}
+
+} // namespace
 
 GlWindow::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
@@ -16,6 +31,7 @@ GlWindow::Video::Video(Kind kind) {
     }
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    const MutedErrorOutput muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Engine::Error("There is no display to open a window on ({}). Start the game from a desktop.",
                             SDL_GetError());
@@ -26,7 +42,7 @@ GlWindow::Video::~Video() {
     SDL_Quit();
 }
 
-GlWindow::GlWindow(Kind kind, Engine::Vector2Int size)
+GlWindow::GlWindow(Kind kind, std::optional<Engine::Vector2Int> size)
     : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -36,7 +52,9 @@ GlWindow::GlWindow(Kind kind, Engine::Vector2Int size)
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    _window.reset(SDL_CreateWindow("Marigold Mall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const Engine::Vector2Int units = size.value_or(PhoneOnDisplay());
+    const MutedErrorOutput muted;
+    _window.reset(SDL_CreateWindow("Marigold Mall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, units.x, units.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) {
         _context.reset(SDL_GL_CreateContext(_window.get()));

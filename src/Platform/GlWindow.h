@@ -4,6 +4,7 @@
 #include "Engine/Core/Pinned.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 
@@ -14,7 +15,8 @@ class GlWindow : Engine::Pinned {
 public:
     enum class Kind { OnDesktop, Offscreen };
 
-    GlWindow(Kind kind, Engine::Vector2Int size);
+    /// Without a size it is shaped like a phone, and fits the display.
+    GlWindow(Kind kind, std::optional<Engine::Vector2Int> size);
 
     SDL_Window* Handle() const { return _window.get(); }
 

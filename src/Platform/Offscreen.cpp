@@ -16,7 +16,7 @@ struct Offscreen::Parts {
         Gl::Target Target;
     };
 
-    GlWindow Window{GlWindow::Kind::Offscreen, {1, 1}};
+    GlWindow Window{GlWindow::Kind::Offscreen, Vector2Int(1)};
     Platform::Renderer Renderer;
     std::optional<Surface> Frame;
 };

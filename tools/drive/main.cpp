@@ -1,10 +1,10 @@
 #include "Drive/Driver.h"
 #include "Drive/Script.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Input/Screen.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -21,13 +21,11 @@ Engine::Instant ParseInstant(const std::string& text) {
 }
 
 Engine::Vector2 ParseSize(const std::string& text) {
-    unsigned width = 0;
-    unsigned height = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%4ux%4u%c", &width, &height, &extra) != 2 || width - 1 > 9999 || height - 1 > 9999) {
+    const auto size = Engine::ParseScreenSize(text);
+    if (!size) {
         throw CLI::ValidationError("--size", "expected pixels such as 486x1080");
     }
-    return {width, height};
+    return *size;
 }
 
 Engine::SystemLanguage ParseLanguage(const std::string& name) {

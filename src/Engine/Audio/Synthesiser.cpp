@@ -56,7 +56,8 @@ void AddTrack(std::vector<Vector2>& mix, const Score& score, const Track& track)
     for (const Note& note : track.Notes()) {
         std::vector<float>& tone = tones[{note.Pitch, note.Length}];
         if (tone.empty()) {
-            tone = Tone(track.Instrument, note.Pitch, static_cast<float>(note.Length * beatSeconds / track.StepsPerBeat));
+            tone =
+                Tone(track.Instrument, note.Pitch, static_cast<float>(note.Length * beatSeconds / track.StepsPerBeat));
         }
         for (int step = note.Start; step < score.Beats * track.StepsPerBeat; step += roundSteps) {
             const bool isOnBeat = step % track.StepsPerBeat == 0;

@@ -3,6 +3,9 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 
+#include <optional>
+#include <string_view>
+
 namespace Engine {
 
 /// The surface that the game is shown on, in pixels from its bottom left corner.
@@ -24,5 +27,8 @@ private:
     Vector2 _size{486, 1080};
     Box2 _safeArea{{0, 0}, _size};
 };
+
+/// From a text such as "486x1080", with 1 to 9999 pixels a side.
+std::optional<Vector2Int> ParseScreenSize(std::string_view text);
 
 } // namespace Engine

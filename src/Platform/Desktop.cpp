@@ -1,0 +1,201 @@
+#include "Platform/Desktop.h"
+
+#include "Engine/Core/Browser.h"
+#include "Engine/Core/Error.h"
+#include "Engine/Core/Frame.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Screen.h"
+#include "Platform/Rendering/Renderer.h"
+#include "Platform/Speakers.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace Platform {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int MouseTouch = 0;
+/// A signal does not wake a wait for events, so a minimised game looks for one this often.
+constexpr int IdleMilliseconds = 250;
+
+/// Keeps frames to the rate that the game asks for, by sleeping.
+class Pacer {
+public:
+    /// Waits until the next frame is due, and returns the seconds since the one before.
+    float NextFrame(const FramePacing& pacing) {
+        if (std::exchange(_isVerticalSyncOn, pacing.IsVerticalSyncOn) != pacing.IsVerticalSyncOn) {
+            SDL_GL_SetSwapInterval(pacing.IsVerticalSyncOn ? 1 : 0);
+        }
+        const int rate = pacing.TargetFrameRate > 0 ? pacing.TargetFrameRate : FramePacing().TargetFrameRate;
+        // A late frame is not made up for.
+        _due = std::max(_due + Timer::duration(std::chrono::seconds(1)) / rate, Timer::now());
+        std::this_thread::sleep_until(_due);
+        const Timer::time_point now = Timer::now();
+        return std::chrono::duration<float>(now - std::exchange(_previous, now)).count();
+    }
+
+    /// The time since the last frame does not count.
+    void Skip() { _previous = _due = Timer::now(); }
+
+private:
+    using Timer = std::chrono::steady_clock;
+
+    Timer::time_point _previous = Timer::now();
+    Timer::time_point _due = _previous;
+    std::optional<bool> _isVerticalSyncOn;
+};
+
+void ReportFinger(const SDL_TouchFingerEvent& finger) {
+    const int id = MouseTouch + 1 + static_cast<int>(finger.fingerId & 0xFFFFFF);
+    const Vector2 position = Vector2(finger.x, 1 - finger.y) * Screen::Current().Size();
+    if (finger.type == SDL_FINGERDOWN) {
+        Input::Current().Press(id, position);
+    } else if (finger.type == SDL_FINGERUP) {
+        Input::Current().Release(id, position);
+    } else {
+        Input::Current().Move(id, position);
+    }
+}
+
+void OpenAddress(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+    }
+}
+
+} // namespace
+
+Desktop::Desktop(std::optional<Vector2Int> size)
+    : _window(GlWindow::Kind::OnDesktop, size), _speakers(Speakers::Open()) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_EnableScreenSaver();
+    SDL_StopTextInput();
+}
+
+Desktop::~Desktop() = default;
+
+void Desktop::Run(Application& application, const std::function<void()>& launch) {
+    IAudioOutput::Current() = _speakers.get();
+    const Subscription browsing = Browser::Current().Opening.Subscribe(&OpenAddress);
+    MeasureScreen();
+    Renderer renderer;
+    launch();
+
+    Pacer pacer;
+    while (!_isClosing && !application.Failure()) {
+        float seconds = 0;
+        if (application.IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, IdleMilliseconds);
+            pacer.Skip();
+        } else {
+            seconds = pacer.NextFrame(FramePacing::Current());
+        }
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            Handle(event);
+        }
+        if (!application.IsPaused()) {
+            application.RunFrame(seconds);
+            DrawList::Current().Collect();
+            renderer.Draw(DrawList::Current(), nullptr, Screen::Current().Size());
+            SDL_GL_SwapWindow(_window.Handle());
+        }
+    }
+    if (!application.Failure()) {
+        application.Quit();
+    }
+    if (application.Failure()) {
+        throw Error("{}", *application.Failure());
+    }
+}
+
+void Desktop::Handle(const SDL_Event& event) {
+    Input& input = Input::Current();
+    switch (event.type) {
+    case SDL_QUIT:
+        _isClosing = true;
+        break;
+    case SDL_WINDOWEVENT:
+        Handle(event.window);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            input.Press(MouseTouch, ToPixels(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            input.Release(MouseTouch, ToPixels(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        input.Move(MouseTouch, ToPixels(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        input.TurnWheel(event.wheel.preciseY, ToPixels(event.wheel.mouseX, event.wheel.mouseY));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        ReportFinger(event.tfinger);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+            input.PressBack();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Desktop::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        MeasureScreen();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        SetMinimised(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        SetMinimised(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Input::Current().CancelTouches();
+        break;
+    default:
+        break;
+    }
+}
+
+void Desktop::SetMinimised(bool isMinimised) {
+    if (_speakers) {
+        _speakers->SetPaused(isMinimised);
+    }
+    Application::Current().SetPaused(isMinimised);
+}
+
+void Desktop::MeasureScreen() const {
+    Vector2Int pixels(0);
+    SDL_GL_GetDrawableSize(_window.Handle(), &pixels.x, &pixels.y);
+    Screen::Current().Resize(glm::max(pixels, 1));
+}
+
+Vector2 Desktop::ToPixels(int x, int y) const {
+    Vector2Int units(0);
+    SDL_GetWindowSize(_window.Handle(), &units.x, &units.y);
+    const Vector2 share = (Vector2(x, y) + 0.5F) / Vector2(glm::max(units, 1));
+    return Vector2(share.x, 1 - share.y) * Screen::Current().Size();
+}
+
+} // namespace Platform

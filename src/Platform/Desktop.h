@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/Application.h"
+#include "Platform/GlWindow.h"
+
+#include <functional>
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace Platform {
+
+class Speakers;
+
+/// The game's window with its input and its sound. It serves one run of the application, and outlives it.
+class Desktop : Engine::Pinned {
+public:
+    /// Without a size the window is shaped like a phone, and fits the display.
+    explicit Desktop(std::optional<Engine::Vector2Int> size);
+    ~Desktop();
+
+    /// Calls `launch`, and runs frames until the window is closed or the process is asked to end; then quits the
+    /// application. Its failure is thrown as an Error.
+    void Run(Engine::Application& application, const std::function<void()>& launch);
+
+private:
+    void Handle(const SDL_Event& event);
+    void Handle(const SDL_WindowEvent& event);
+    void SetMinimised(bool isMinimised);
+    void MeasureScreen() const;
+    /// From the window's own units, which run from its top left.
+    Engine::Vector2 ToPixels(int x, int y) const;
+
+    GlWindow _window;
+    std::unique_ptr<Speakers> _speakers;
+    bool _isClosing = false;
+};
+
+} // namespace Platform
