@@ -123,7 +123,7 @@ void AddHallWorks(std::vector<Shape>& shapes, const Area& ground) {
 
 void AddRoomWorks(std::vector<Shape>& shapes, const SitePlan& site, const RoomPlan& room) {
     const auto variant = static_cast<std::size_t>(room.Id) % site.BuildingSites.size();
-    const Vector3 board(room.Ground.Max.x - 2.2F, 0, room.Ground.Max.y - 1.6F);
+    const Vector3 board(room.Ground.Center().x + 1.8F, 0, room.Ground.Max.y - 1.4F);
     for (Shape shape : {Include(site.BuildingSites[variant], room.Ground.Middle()), Include("Works/Board", board)}) {
         shape.Colors["Trim"] = {"Trim"};
         shapes.push_back(shape);
