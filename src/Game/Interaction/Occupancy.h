@@ -41,14 +41,14 @@ private:
 };
 
 /// Runs the action now if the thing is open, and otherwise once, when it opens.
-template <class Action>
-Engine::Subscription WhenOpen(const Zelt::Common::IOpenable<>& openable, Action action) {
+template <class Action, class... Subject>
+Engine::Subscription WhenOpen(const Zelt::Common::IOpenable<Subject...>& openable, Action action) {
     if (openable.IsOpen()) {
         action();
         return {};
     }
-    return openable.OpenChanged.Subscribe([action, isDone = false](bool isOpen) mutable {
-        if (isOpen && !std::exchange(isDone, true)) {
+    return openable.OpenChanged.Subscribe([action, isDone = false]() mutable {
+        if (!std::exchange(isDone, true)) {
             action();
         }
     });

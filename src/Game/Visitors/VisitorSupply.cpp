@@ -31,7 +31,7 @@ constexpr float PauseStep = 0.15F;
 
 void VisitorCreator::Init() {
     for (const auto& kind : Core::World::BuildingState::Instance().Visitors) {
-        const auto found = std::ranges::find(_setup.Templates, kind.Id(), &VisitorTemplate::Id);
+        const auto found = std::ranges::find(_setup.Templates, kind.Id, &VisitorTemplate::Id);
         if (found != _setup.Templates.end()) {
             _waiting += WhenOpen(kind, [this, found] { _available.push_back(&*found); });
         }
@@ -115,16 +115,16 @@ void VisitorLoader::Refill(const Room& room, Host& host, int count) {
 
 void VisitorLoader::Load(Core::World::WorldState& state) {
     for (auto& roomState : state.Building.Rooms) {
-        const Room* room = _setup.Building.TryGetRoomById(roomState.Id());
+        const Room* room = _setup.Building.TryGetRoomById(roomState.Id);
         if (room == nullptr) {
             continue;
         }
         // The hosts count themselves up again as they take visitors.
         for (auto& placeState : roomState.Service) {
             const int count = std::exchange(placeState.VisitorCount, 0);
-            auto* place = room->ServiceGroup().GetServicePlace(placeState.Id());
+            auto* place = room->ServiceGroup().GetServicePlace(placeState.Id);
             if (place == nullptr) {
-                throw Engine::Error("\"{}\" has no service place {}", room->Owner().Path(), placeState.Id());
+                throw Engine::Error("\"{}\" has no service place {}", room->Owner().Path(), placeState.Id);
             }
             Refill(*room, *place, count);
         }

@@ -2,12 +2,10 @@
 
 #include "Engine/Drawing/MeshView.h"
 #include "Engine/Scene/Object.h"
-#include "Engine/Timing/Clock.h"
+#include "Engine/World/Animator.h"
 #include "Scenes/World/Shell.h"
 
 #include <fmt/core.h>
-
-#include <cmath>
 
 namespace Scenes::World {
 
@@ -16,45 +14,8 @@ using Engine::Object;
 
 namespace {
 
-/// Keeps a figure that never leaves its spot from looking like a statue. It costs nothing while nobody sees it.
-class Fidget final : public Engine::Component {
-public:
-    struct Setup {
-        MeshView& Figure;
-        /// How far the hands are raised, in degrees.
-        float Reach = 0;
-    };
-
-    explicit Fidget(Setup setup) : _setup(setup) {}
-
-private:
-    void OnCreate() override {
-        ListenForLife(_setup.Figure.Posing, [this](Engine::Pose& pose) { Move(pose); });
-    }
-
-    void Move(Engine::Pose& pose) const {
-        const Engine::Vector3 position = Owner().Position();
-        const double time = Engine::Clock::Current().Seconds() + position.x * 1.7 + position.z;
-        const auto wave = [time](double speed) { return static_cast<float>(std::sin(time * speed)); };
-        const auto raised = [this](float share) {
-            return Engine::Quaternion(Engine::Vector3(-glm::radians(_setup.Reach * (1 + 0.3F * share)), 0, 0));
-        };
-        pose.Whole().Rotation = Engine::Yaw(10 * wave(0.7));
-        pose["LeftArm"].Rotation = raised(wave(3.1));
-        pose["RightArm"].Rotation = raised(-wave(2.3));
-    }
-
-    Setup _setup;
-};
-
-constexpr float WorkingReach = 60;
-constexpr float IdleReach = 18;
-
-Object& AddFigure(Object& parent, std::string name, const std::string& model, const Spot& spot, float reach) {
-    Object& figure = AddChildAt(parent, std::move(name), spot);
-    auto& view = figure.Add<MeshView>({.Model = model, .IsMoving = true, .ShadowSize = Engine::Vector2(0.8F)});
-    figure.Add<Fidget>({.Figure = view, .Reach = reach});
-    return figure;
+Engine::Animator& AddStaff(Object& parent, std::string name, const std::string& model, const Spot& spot) {
+    return AddFigure(AddChildAt(parent, std::move(name), spot), model, "Animations/Staff");
 }
 
 MeshView& AddModel(Object& parent, std::string name, const std::string& model, const Spot& spot = {}) {
@@ -94,13 +55,13 @@ RoomScenery BuildRoomScenery(Object& roomObject, const FloorPlan& plan, const Ro
         AddModel(interior, "Fixtures", room.Fixtures, {room.Corner()});
     }
     if (room.Administrator) {
-        AddFigure(interior, "Administrator", room.AdministratorModel, *room.Administrator, IdleReach);
+        AddStaff(interior, "Administrator", room.AdministratorModel, *room.Administrator);
     }
 
     RoomScenery scenery{interior, construction, BuildItem(interior, room.Improvement), {}, {}};
     for (const ServicePlacePlan& place : room.ServicePlaces) {
-        scenery.ServicePlaces.push_back(BuildItem(interior, place));
-        AddFigure(scenery.ServicePlaces.back().Content, "Staff", room.StaffModel, place.WorldStaff(), WorkingReach);
+        ItemScenery& item = scenery.ServicePlaces.emplace_back(BuildItem(interior, place));
+        item.Staff = &AddStaff(item.Content, "Staff", room.StaffModel, place.WorldStaff());
     }
     for (const ContentPlan& content : room.Contents) {
         scenery.Contents.push_back(BuildItem(interior, content));
@@ -116,9 +77,17 @@ SiteScenery BuildSiteScenery(Object& parent, const SitePlan& site) {
     SiteScenery scenery{BuildAnnex(parent, "Office", site.Office), BuildAnnex(parent, "Yard", site.Yard), {}};
     for (const ManagerPlan& manager : site.Office.Managers) {
         const std::string name = fmt::format("Manager{}", manager.Id);
-        scenery.Managers.push_back(&AddFigure(scenery.Office, name, manager.Model, manager.At, WorkingReach));
+        Engine::Animator& animator = AddStaff(scenery.Office, name, manager.Model, manager.At);
+        animator.SetBool("IsWork", true);
+        scenery.Managers.push_back(animator.Owner().Parent());
     }
     return scenery;
+}
+
+Engine::Animator& AddFigure(Object& parent, const std::string& model, std::string_view controller) {
+    Object& figure = parent.AddChild("Figure");
+    auto& view = figure.Add<MeshView>({.Model = model, .IsMoving = true, .ShadowSize = Engine::Vector2(0.8F)});
+    return figure.Add<Engine::Animator>({.Figure = view, .Controller = controller});
 }
 
 Object& AddChildAt(Object& parent, std::string name, const Spot& spot) {

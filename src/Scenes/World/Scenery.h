@@ -7,6 +7,7 @@
 #include "Scenes/World/FloorPlan.h"
 
 namespace Engine {
+class Animator;
 class MeshView;
 class Object;
 } // namespace Engine
@@ -21,6 +22,8 @@ struct ItemScenery {
     Engine::Object& Content;
     /// In the plan's order, each on an object of its own that stands where the piece does.
     std::vector<Engine::MeshView*> Pieces;
+    /// Only a service place has one.
+    Engine::Animator* Staff = nullptr;
 
     void ShowLook(int look) const;
 };
@@ -48,6 +51,9 @@ RoomScenery BuildRoomScenery(Engine::Object& roomObject, const FloorPlan& plan, 
 
 /// The street and its surroundings, the office and the yard; not the cars.
 SiteScenery BuildSiteScenery(Engine::Object& parent, const SitePlan& site);
+
+/// An animated person, on a new child that stands where its parent does.
+Engine::Animator& AddFigure(Engine::Object& parent, const std::string& model, std::string_view controller);
 
 /// A new child that stands on the spot.
 Engine::Object& AddChildAt(Engine::Object& parent, std::string name, const Spot& spot);

@@ -34,7 +34,7 @@ void VisitedRoom::TakePayment(const Visitor& visitor) const {
 }
 
 void VisitedRoom::TrainAdministrator() const {
-    if (auto& administrator = State().Administrator; administrator.IsAvailable()) {
+    if (auto& administrator = State().Administrator; administrator.IsAvailable) {
         administrator.Experience.Add(1, true);
     }
 }
