@@ -52,7 +52,8 @@ void AddClip(Pose& pose, const AnimationClip* clip, double seconds, float motion
 } // namespace
 
 Animator::Animator(Setup setup)
-    : _figure(setup.Figure), _clips(Resources::Current().Load<std::vector<AnimationClip>>(setup.Controller)),
+    : _figure(setup.Figure),
+      _clips(Resources::Current().Load<std::vector<AnimationClip>>(setup.Controller)),
       _isSet(_clips.size()) {}
 
 void Animator::OnCreate() {

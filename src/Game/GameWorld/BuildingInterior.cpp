@@ -26,7 +26,9 @@ void RoutedRooms::OnCreate() {
 
 bool RoutedRooms::TryAddVisitor(Visitor& visitor) {
     Zelt::Common::Extensions::Shuffle(_rooms);
-    const auto hasRefused = [&](const Room* room) { return std::ranges::count(_refusals, Refusal(room, &visitor)) > 0; };
+    const auto hasRefused = [&](const Room* room) {
+        return std::ranges::count(_refusals, Refusal(room, &visitor)) > 0;
+    };
     // Of a copy, since merely asking whether a room is free can release waiting visitors, whose routing shuffles.
     return std::ranges::any_of(std::vector(_rooms), [&](Room* room) {
         return room->State().IsOpen() && Suits(*room, visitor) && !hasRefused(room) && room->TryAddVisitor(visitor);

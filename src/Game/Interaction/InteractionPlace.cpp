@@ -54,7 +54,8 @@ void InteractionPlace::Init(Improved::ImprovedState& improvedState) {
 }
 
 bool InteractionPlace::TryAdmit(Visitor& visitor, Admission admission) {
-    return IsFree() && std::ranges::any_of(_points, [&](IVisitorAdditive* point) { return (point->*admission)(visitor); });
+    return IsFree() &&
+           std::ranges::any_of(_points, [&](IVisitorAdditive* point) { return (point->*admission)(visitor); });
 }
 
 void InteractionPlace::RefreshBusy() {

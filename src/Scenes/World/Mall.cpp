@@ -17,8 +17,9 @@ using Engine::Object;
 void AddCorridorOpeners(const Mall& mall, StartUpSteps& steps) {
     for (const BuiltRoom& room : mall.Rooms) {
         if (room.Plan.OpensWith != 0) {
-            steps.Add(Deferred::Checkers, room.Root.Add<GameWorld::CorridorOpener>(
-                                              {.CorridorRoom = room.Room, .TargetRoom = mall.Room(room.Plan.OpensWith).Room}));
+            steps.Add(Deferred::Checkers,
+                      room.Root.Add<GameWorld::CorridorOpener>(
+                          {.CorridorRoom = room.Room, .TargetRoom = mall.Room(room.Plan.OpensWith).Room}));
         }
     }
 }

@@ -100,7 +100,8 @@ void AddProgressRing(Object& item, const ServicePlacePlan& plan, ServicePlace& p
     };
     addDisc(0.74F, Color::Hex(0xFFF9EE), 0, 0);
     addDisc(0.6F, Color::Hex(0xE3DAC8), 0.15F, 1);
-    auto& bar = ring.Add<Zelt::Progress::RadialFillProgressBar>({.Renderer = addDisc(0.6F, Color::Hex(0x2BB3A3), 0.15F, 2)});
+    auto& bar =
+        ring.Add<Zelt::Progress::RadialFillProgressBar>({.Renderer = addDisc(0.6F, Color::Hex(0x2BB3A3), 0.15F, 2)});
     item.Add<ProgressTimerDisplay>({.ProgressBar = bar, .Temporary = place});
 
     ring.Add<Engine::Collider>(Engine::Box3{{-0.5F, -1.3F, -0.5F}, {0.5F, 0.5F, 0.5F}});

@@ -88,7 +88,8 @@ public:
         RoomContentGroup& AdditionalContentGroup;
     };
     explicit WaitingRoomContent(const Setup& setup)
-        : RoomContent(setup.InteractionPlaces), _main(setup.MainContentGroup),
+        : RoomContent(setup.InteractionPlaces),
+          _main(setup.MainContentGroup),
           _additional(setup.AdditionalContentGroup) {}
 
     void Init(Core::World::Rooms::Content::RoomContentState& state) override;
