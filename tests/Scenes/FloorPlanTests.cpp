@@ -1,3 +1,5 @@
+#include "Engine/Storage/Resources.h"
+#include "Game/Data/Catalogue.h"
 #include "Scenes/World/FloorPlan.h"
 #include "Scenes/World/Walkways.h"
 #include "Support/TestRun.h"
@@ -74,6 +76,91 @@ TEST(FloorPlan, EverySpotCanBeReachedFromTheDoor) {
     }
     for (const LoadPointPlan& point : street.LoadPoints) {
         expectReachable("A load point", point.At.Position, {});
+    }
+}
+
+template <class Items>
+std::vector<int> IdsOf(const Items& items) {
+    std::vector<int> ids;
+    for (const auto& item : items) {
+        ids.push_back(item.Id);
+    }
+    return ids;
+}
+
+TEST(FloorPlan, HasAPlaceForAllThatCanBeBought) {
+    const Support::TestRun run;
+    const FloorPlan plan = FloorPlan::Load();
+
+    ASSERT_EQ(IdsOf(plan.Rooms), IdsOf(Game::Data::Catalogue::Rooms()));
+    for (const auto& config : Game::Data::Catalogue::Rooms()) {
+        const RoomPlan& room = plan.Room(config.Id);
+        SCOPED_TRACE(room.Name);
+        EXPECT_EQ(IdsOf(room.ServicePlaces), IdsOf(config.ServicePlaces));
+        EXPECT_EQ(IdsOf(room.Contents), IdsOf(config.Content));
+        EXPECT_EQ(room.Administrator.has_value(), config.Administrator.IsAvailable);
+        EXPECT_EQ(room.Improvement.LookAt(config.Improvement.UpgradeLevelData.MaximumLevel), 3);
+    }
+
+    const auto cars = Game::Data::Catalogue::DeliveryCars();
+    ASSERT_EQ(plan.Site.Yard.Bays.size(), cars.size());
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        EXPECT_EQ(plan.Site.Yard.Bays[i].CarId, cars[i]->Id);
+        EXPECT_EQ(plan.Site.Yard.Bays[i].IsPremium, cars[i]->ClassType == Game::Data::ClassType::Premium);
+    }
+}
+
+/// A content folder with the game's own site, an empty room in the north-west and one more room.
+class TwoRooms : public testing::Test {
+protected:
+    TwoRooms() {
+        const Support::TestRun game;
+        _content.Write("Building/Site.json", Engine::Resources::Current().ReadText("Building/Site"));
+        _content.Write("Building/Rooms/1.json", R"({"Id": 1, "Name": "Store", "Ground": [-20, -20, 8, 8]})");
+    }
+
+    FloorPlan LoadWith(std::string_view roomKeys) const {
+        _content.Write("Building/Rooms/2.json", fmt::format("{{{}}}", roomKeys));
+        const Support::TestRun run({.ContentFolder = _content.Path()});
+        return FloorPlan::Load();
+    }
+
+private:
+    Support::TemporaryFolder _content;
+};
+
+TEST_F(TwoRooms, SpotsMoveWithTheirRoomAndTurnWithTheirPiece) {
+    const FloorPlan plan = LoadWith(R"("Id": 2, "Ground": [10, -30, 6, 6], "Entrance": [1, 1, 2, 2], "Contents": [
+        {"Pieces": [[2, 3, 90]], "Seats": [{"At": [0, 1, 180, 0.25], "From": [0, 2]}]}])");
+
+    const Spot seat = plan.Room(2).Contents.at(0).WorldSeats().at(0).At;
+    EXPECT_LT(glm::distance(seat.Position, Engine::Vector3(13, 0.25F, -27)), 0.001F);
+    EXPECT_EQ(seat.Turn, 270);
+    EXPECT_EQ(plan.Room(2).Entrance.Middle(), Engine::Vector3(12, 0, -28));
+}
+
+TEST_F(TwoRooms, AMistakeIsReportedWithItsFileAndKey) {
+    const std::string sound = R"("Id": 2, "Ground": [0, 0, 6, 6], )";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Id": 1, "Ground": [0, 0, 6, 6])", "Id: Store has it too"},
+        {R"("Id": 2, "Ground": [-13, -15, 6, 6])", "Ground: it overlaps Store"},
+        {R"("Id": 2)", "Ground: the key is missing"},
+        {sound + R"("Kind": "Shop")", "Entrance: the key is missing"},
+        {sound + R"("Administrator": [1])", "Administrator: expected [x, z]"},
+        {sound + R"("Contents": [{"Name": "Rack"}])", "Rack: it needs a piece"},
+        {sound + R"("Contents": [{"Name": "Rack", "Pieces": [[1, 1]], "Seconds": [0, 4]}])", "Rack: its seconds"},
+        {sound + R"("Gathering": [1, 1, 1, 1], "ServicePlaces": [{"Name": "Till", "Pieces": [[1, 1]]}])",
+         "Till: it needs one piece and a queue"},
+    };
+    for (const auto& [keys, problem] : cases) {
+        std::string message;
+        try {
+            LoadWith(keys);
+        } catch (const Engine::Error& error) {
+            message = error.what();
+        }
+        EXPECT_NE(message.find("Rooms/2.json"), std::string::npos) << message;
+        EXPECT_NE(message.find(problem), std::string::npos) << message;
     }
 }
 

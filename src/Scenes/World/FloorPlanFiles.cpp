@@ -92,6 +92,7 @@ void CheckItems(const std::vector<Item>& items) {
 }
 
 void CheckRoom(const RoomPlan& room) {
+    Require(room.Ground.Size().x > 0, "Ground", "the key is missing");
     CheckLookLevels(room.Improvement.LookLevels, "Improvement");
     CheckItems(room.ServicePlaces);
     CheckItems(room.Contents);
@@ -107,6 +108,18 @@ void CheckRoom(const RoomPlan& room) {
         for (const auto* ids : {&content.VendingMachineIds, &content.RubbishBinIds}) {
             Require(ids->empty() || ids->size() == content.Pieces.size(), content.Name, "each piece needs one id");
         }
+    }
+}
+
+void CheckAgainstOthers(const RoomPlan& room, const std::vector<RoomPlan>& rooms) {
+    for (const RoomPlan& other : rooms) {
+        if (&other == &room) {
+            continue;
+        }
+        const Engine::Vector2 shared =
+            glm::min(room.Ground.Max, other.Ground.Max) - glm::max(room.Ground.Min, other.Ground.Min);
+        Require(other.Id != room.Id, "Id", fmt::format("{} has it too", other.Name));
+        Require(std::min(shared.x, shared.y) < Wall::Thickness, "Ground", fmt::format("it overlaps {}", other.Name));
     }
 }
 
@@ -148,14 +161,13 @@ FloorPlan FloorPlan::Load() {
         Engine::ReadJson(json, plan.Site);
         CheckSite(plan.Site);
     });
-    std::set<int> ids;
     for (const std::string& path : resources.List("Building/Rooms/")) {
         resources.Parse(path, [&](const Engine::JsonValue& json) {
             RoomPlan& room = plan.Rooms.emplace_back();
             Engine::ReadJson(json, room);
-            Require(ids.insert(room.Id).second, "Id", "another room has it");
             Settle(room, plan.Site);
             CheckRoom(room);
+            CheckAgainstOthers(room, plan.Rooms);
         });
     }
     return plan;
