@@ -1,4 +1,4 @@
-#include "Engine/Scene/Object.h"
+#include "Game/Core/GameInfo.h"
 #include "Scenes/Scenes.h"
 #include "Scenes/StartUpSteps.h"
 
@@ -9,7 +9,8 @@ void BuildGameScene(Engine::Object& root) {
     Engine::Object& startUp = root.AddChild("StartUp");
     StartUpSteps steps;
 
-    startUp.Add<Zelt::Initialization::Initializer>(steps.InOrder());
+    auto& initializer = startUp.Add<Zelt::Initialization::Initializer>(steps.InOrder());
+    startUp.Add<Game::Core::GameInfoInitializer>({.Initializer = initializer});
 }
 
 } // namespace Scenes

@@ -16,6 +16,9 @@ void Launch();
 /// The services that last for the whole run, and the start screen.
 void BuildStartScene(Engine::Object& root);
 
+/// Those of the services that it takes to load the game's state, run it and save it.
+void AddGameState(Engine::Object& services);
+
 /// The mall and its screens. The game's state has been loaded by the time this is built.
 void BuildGameScene(Engine::Object& root);
 

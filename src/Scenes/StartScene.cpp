@@ -1,3 +1,7 @@
+#include "Game/Core/GameInfo.h"
+#include "Game/Core/Saving/SaveLoad.h"
+#include "Game/Core/Saving/SavingGame.h"
+#include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Scenes/Scenes.h"
 #include "Zelt/Common/DontDestroyOnLoad.h"
 #include "Zelt/GooglePlay/GooglePlayServices.h"
@@ -8,22 +12,27 @@
 
 namespace Scenes {
 
-namespace {
-
-void AddFoundation(Engine::Object& services) {
+void AddGameState(Engine::Object& services) {
+    using namespace Game::Core;
     services.AddChild("Settings").Add<Zelt::Settings::GameSettings>();
     services.AddChild("Ticker").Add<Zelt::Time::Timer::TimerTicker>();
     services.AddChild("Pause").Add<Zelt::Tools::PauseGame>();
-    services.AddChild("Localization").Add<Zelt::Localization::Localization>();
-}
 
-} // namespace
+    auto& gameInfo = services.AddChild("GameInfo").Add<GameInfo>();
+    services.AddChild("Rewards").Add<Game::Purchasing::Reward::RewardAccrual>({.GameInfo = gameInfo});
+    // Before the coordinator, which then finds a quick sign-in over and does not wait a second for it.
+    auto& signIn =
+        services.AddChild("SignIn").Add<Zelt::GooglePlay::GooglePlayServices>(Services::LocalGameServices::Current());
+    Engine::Object& saving = services.AddChild("Saving");
+    auto& saveLoad = saving.Add<Saving::SaveLoad>({.GameInfo = gameInfo, .GooglePlayServices = signIn});
+    saving.Add<Saving::SavingGame>({.GameInfo = gameInfo, .SaveLoad = saveLoad});
+}
 
 void BuildStartScene(Engine::Object& root) {
     Engine::Object& services = root.AddChild("Services");
     services.Add<Zelt::Common::DontDestroyOnLoad>();
-    AddFoundation(services);
-    services.Add<Zelt::Settings::DefaultGameSettings>();
+    services.AddChild("Localization").Add<Zelt::Localization::Localization>();
+    AddGameState(services);
 }
 
 } // namespace Scenes

@@ -1,4 +1,5 @@
 #include "Drive/Driver.h"
+#include "Drive/LateGame.h"
 #include "Drive/Script.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Input/Screen.h"
@@ -36,7 +37,7 @@ Engine::SystemLanguage ParseLanguage(const std::string& name) {
     return *language;
 }
 
-void Run(const Drive::Driver::Options& options, const std::string& scriptFile) {
+void Run(const Drive::Driver::Options& options, const std::string& scriptFile, bool isLateGame) {
     std::ifstream file;
     if (scriptFile != "-") {
         file.open(scriptFile);
@@ -45,6 +46,9 @@ void Run(const Drive::Driver::Options& options, const std::string& scriptFile) {
         }
     }
     Drive::Driver driver(options);
+    if (isLateGame) {
+        Drive::Driver::PlantSave(Drive::LateGame());
+    }
     if (Drive::RunScript(driver, file.is_open() ? file : std::cin, std::cout) == Drive::ScriptEnd::LastLine) {
         driver.Quit();
     }
@@ -55,6 +59,7 @@ void Run(const Drive::Driver::Options& options, const std::string& scriptFile) {
 int main(int argc, char** argv) {
     Drive::Driver::Options options;
     std::string script;
+    bool isLateGame = false;
 
     CLI::App command("Plays Marigold Mall from a script, without a window.", "marigold-drive");
     command.footer(Drive::ScriptHelp());
@@ -69,11 +74,12 @@ int main(int argc, char** argv) {
     command.add_option_function<std::string>(
         "--language", [&](const std::string& name) { options.DeviceLanguage = ParseLanguage(name); },
         "The device's language (English)");
+    command.add_flag("--late-game", isLateGame, "Replaces the save with a mall that has everything");
     command.add_option("SCRIPT", script, "A file with one command a line, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);
 
     try {
-        Run(options, script);
+        Run(options, script, isLateGame);
     } catch (const std::exception& error) {
         std::cerr << "marigold-drive: " << error.what() << '\n';
         return 1;

@@ -48,7 +48,7 @@ public:
     Engine::ManualClock& WallClock() { return _wallClock; }
     std::uint64_t Seed() const { return _options.Seed; }
 
-    /// Before the first frame: makes this the game in both local files.
+    /// Before the first frame: makes this the game in both local files, in place of what they held.
     static void PlantSave(const Game::Core::Data::GameInfoStateData& record);
     /// Runs until start-up has finished and the start screen is gone, for at most 30 seconds.
     void Ready();

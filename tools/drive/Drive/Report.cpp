@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Timing/Clock.h"
+#include "Game/Core/GameInfo.h"
+#include "Game/Core/World/WorldState.h"
 #include "Zelt/UI/Windows/Window.h"
 
 #include <boost/core/demangle.hpp>
@@ -46,6 +48,22 @@ std::vector<std::string> OpenWindows() {
     return names;
 }
 
+void AddState(Report& report, const Game::Core::GameInfo& game) {
+    const auto& world = game.World();
+    report.Money = world.Currency.Money.Value();
+    report.Gems = world.Currency.Gems.Value();
+    report.Reputation = world.Currency.Reputation.Value();
+    report.TrustEmblems = world.Currency.TrustEmblems.Value();
+    report.ProfitPerMinute = world.Building.ProfitPerMinute.Value();
+    for (const auto& room : world.Building.Rooms) {
+        if (room.IsOpen()) {
+            report.OpenRooms.push_back(room.Id);
+        }
+    }
+    std::ranges::sort(report.OpenRooms);
+    report.TutorialCompleted = game.TutorialInfo().IsTutorialCompleted();
+}
+
 } // namespace
 
 void FrameMeter::Add(double microseconds) {
@@ -76,6 +94,9 @@ Report MakeReport(const FrameMeter& frames) {
                   .Frame = frames.Read(),
                   .Warnings = Engine::Log::ProblemCount(),
                   .MemoryMb = Rounded(ResidentMegabytes(), 10)};
+    if (const auto* game = Game::Core::GameInfo::TryInstance(); game != nullptr && game->IsLoaded()) {
+        AddState(report, *game);
+    }
     return report;
 }
 

@@ -1,0 +1,81 @@
+#include "Game/Core/Saving/SavingGame.h"
+
+#include "Engine/Core/Application.h"
+#include "Game/Core/GameInfo.h"
+#include "Game/Core/Saving/SaveLoad.h"
+
+namespace Game::Core::Saving {
+
+namespace {
+
+std::string Complaint(const Engine::Error& error) {
+    return fmt::format("The game could not be saved. {}. The earlier save is intact; check that the folder is "
+                       "writable and the disk has room.",
+                       error.what());
+}
+
+} // namespace
+
+SavingGame::SavingGame(Setup setup) : _gameInfo(setup.GameInfo), _saveLoad(setup.SaveLoad), _interval(setup.Interval) {}
+
+void SavingGame::OnEnable() {
+    auto& application = Engine::Application::Current();
+    EveryFrame([this](float seconds) { Update(seconds); });
+    ListenWhileEnabled(application.PauseChanged, [this](bool isPaused) { OnPauseChanged(isPaused); });
+    ListenWhileEnabled(application.Quitting, [this] { OnQuit(); });
+}
+
+void SavingGame::Update(float seconds) {
+    if (_isSaving || !_gameInfo.IsLoaded()) {
+        return;
+    }
+    _currentInterval += seconds;
+    if (_currentInterval > _interval) {
+        Start(Autosave());
+    }
+}
+
+Engine::Routine SavingGame::Autosave() {
+    _isSaving = true;
+    _currentInterval = 0;
+    Engine::Routine saving = _saveLoad.SaveAsync(_gameInfo.GetStateData());
+    try {
+        co_await saving;
+    } catch (const Engine::Error& error) {
+        Engine::Log::Error("{}", Complaint(error));
+    }
+    _isSaving = false;
+}
+
+void SavingGame::OnPauseChanged(bool isPaused) {
+    _isPauseSaved = false;
+    _unsavedPause.reset();
+    if (!isPaused || !_gameInfo.IsLoaded()) {
+        return;
+    }
+    _unsavedPause = _gameInfo.GetStateData();
+    if (_isSaving) {
+        return;
+    }
+    try {
+        _saveLoad.Save(*_unsavedPause);
+        _unsavedPause.reset();
+        _isPauseSaved = true;
+    } catch (const Engine::Error& error) {
+        Engine::Log::Error("{}", Complaint(error));
+    }
+}
+
+void SavingGame::OnQuit() {
+    // No autosave is running: the application has finished the file operations before it tells of the quit.
+    if (_isPauseSaved || !_gameInfo.IsLoaded()) {
+        return;
+    }
+    try {
+        _saveLoad.Save(_unsavedPause ? *_unsavedPause : _gameInfo.GetStateData());
+    } catch (const Engine::Error& error) {
+        Engine::Application::Current().Fail(Complaint(error));
+    }
+}
+
+} // namespace Game::Core::Saving
