@@ -40,7 +40,8 @@ Data::BuildingStateData FullBuilding() {
         auto& cars = building.DeliveryCars;
         auto& group = car->ClassType == Game::Data::ClassType::Premium ? cars.PremiumGroup : cars.StandartGroup;
         const std::int64_t back = Engine::ToFileTime(Engine::AddSeconds(Engine::Now(), car->DeliveryTime));
-        group.Content.push_back({.Id = car->Id, .IsPurchased = true, .DeliveryTimer = {.IsActive = true, .EndDate = back}});
+        group.Content.push_back(
+            {.Id = car->Id, .IsPurchased = true, .DeliveryTimer = {.IsActive = true, .EndDate = back}});
     }
     for (const auto* kind : Catalogue::Visitors()) {
         const int trust = kind->TrustLevel.MaximumLevel;

@@ -30,7 +30,8 @@ GameInfoStateData LocalFormat::Starting() {
 }
 
 SaveLoad::SaveLoad(Setup setup)
-    : _gameInfo(setup.GameInfo), _googlePlayServices(setup.GooglePlayServices),
+    : _gameInfo(setup.GameInfo),
+      _googlePlayServices(setup.GooglePlayServices),
       _cloudCopy(_googlePlayServices.CloudSaveLoad()) {}
 
 void SaveLoad::Save(const GameInfoStateData& record) {
@@ -69,7 +70,7 @@ Engine::Routine SaveLoad::WaitForSignIn() const {
 Engine::Task<GameInfoStateData> SaveLoad::Choose(std::optional<GameInfoStateData> cloud) {
     try {
         GameInfoStateData local = co_await _localSaveLoad.LoadAsync();
-        co_return cloud && IsCloudPreferred(*cloud, local.SystemInfo) ? std::move(*cloud) : std::move(local);
+        co_return cloud&& IsCloudPreferred(*cloud, local.SystemInfo) ? std::move(*cloud) : std::move(local);
     } catch (const Zelt::Saving::UnreadableSave& error) {
         if (!cloud || cloud->IsNew) {
             throw Engine::Error("{}. Nothing was changed: make the file readable, or move it away to start a new game.",

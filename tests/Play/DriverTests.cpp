@@ -1,0 +1,70 @@
+#include "Drive/Monkey.h"
+#include "Drive/Script.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/Json.h"
+#include "Support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Script : public Support::PlayTest {
+protected:
+    std::string Run(const std::string& lines, Drive::ScriptEnd end = Drive::ScriptEnd::LastLine) {
+        std::istringstream script(lines);
+        std::ostringstream output;
+        EXPECT_EQ(Drive::RunScript(*this, script, output), end);
+        return output.str();
+    }
+};
+
+TEST_F(Script, ReportsANewGame) {
+    const auto report = Engine::FromJson<Drive::Report>(
+        Run("# A new player\nready\n\n  wait 0.5 # and no more\nreport\nkill\nreport", Drive::ScriptEnd::Kill));
+    EXPECT_EQ(report.Money, 1500);
+    EXPECT_THAT(report.OpenRooms, testing::ElementsAre(1, 14));
+    EXPECT_FALSE(report.TutorialCompleted);
+    EXPECT_GT(report.Frame.MaxUs, report.Frame.MeanUs);
+    EXPECT_EQ(TakeReport().Frame.MaxUs, 0);
+}
+
+TEST_F(Script, NamesTheLineThatCannotBeCarriedOut) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nfly", "line 2: There is no command \"fly\""}, {"wait", "line 1: An argument is missing"},
+        {"wait soon", "\"soon\" is not a usable number"}, {"wait nan", "\"nan\" is not a usable number"},
+        {"wait 0 1", "\"1\" is one argument too many"},   {"tap No/Such Thing", "There is no object No/Such Thing"},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_THAT([&] { Run(script); }, ThrowsMessage<Engine::Error>(HasSubstr(message)));
+    }
+}
+
+TEST(Driver, SameSeedAndTouchesGiveTheSameSave) {
+    const auto play = [](std::uint64_t seed) {
+        const Support::TemporaryFolder folder;
+        Drive::Driver game({.DataFolder = folder.Path(), .Seed = seed});
+        Drive::Driver::PlantSave(Drive::LateGame());
+        game.Ready();
+        Drive::Monkey(game, 10);
+        game.Quit();
+        return Engine::ReadFile(folder / "saved.data.zelt").value();
+    };
+    EXPECT_EQ(play(7), play(7));
+}
+
+TEST(Driver, FrameMeterFindsThePercentile) {
+    Drive::FrameMeter meter;
+    for (int microseconds = 1; microseconds <= 1000; ++microseconds) {
+        meter.Add(microseconds);
+    }
+    EXPECT_EQ(meter.Read().MeanUs, 500.5);
+    EXPECT_NEAR(meter.Read().P99Us, 990, 9.9);
+    EXPECT_EQ(meter.Read().MaxUs, 1000);
+}
+
+} // namespace
