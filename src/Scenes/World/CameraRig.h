@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Scenes/World/FloorPlan.h"
+
+namespace Engine {
+class Object;
+}
+namespace Game::CameraControl {
+class CameraMovement;
+class CameraTargetPoint;
+} // namespace Game::CameraControl
+namespace Scenes {
+class StartUpSteps;
+}
+namespace Zelt::Common::Selectable {
+class SelectableBehaviour;
+}
+
+namespace Scenes::World {
+
+/// The camera, with the player's dragging, zooming and tapping, on a child named "Camera".
+Game::CameraControl::CameraMovement& BuildCamera(Engine::Object& root, const CameraPlan& plan, StartUpSteps& steps);
+
+/// A point from which the view is seen between the currency displays and a window of that height in design units,
+/// on whatever screen.
+Game::CameraControl::CameraTargetPoint& AddCameraPoint(Engine::Object& parent, const View& view, float windowHeight);
+
+/// A child named "Ground" that takes the taps on an area, unless something that stands on it does.
+Zelt::Common::Selectable::SelectableBehaviour& AddGroundTarget(Engine::Object& parent, const Area& area);
+
+} // namespace Scenes::World
