@@ -75,7 +75,8 @@ private:
 };
 
 /// Gives a room its looks at start-up, and batches it again each time the player has left it.
-class ModifiedEntityGroupDirtyOvserver final : public Engine::Component, public Zelt::Initialization::IThreadInitiation {
+class ModifiedEntityGroupDirtyOvserver final : public Engine::Component,
+                                               public Zelt::Initialization::IThreadInitiation {
 public:
     struct Setup {
         const Improved::ImprovedContentSelectable& ContentSelectable;

@@ -21,8 +21,10 @@ public:
         const CameraControl::CameraTargetPoint& CameraTargetPoint;
     };
     explicit AnnexSelectable(Setup setup)
-        : ImprovedContentSelectable(std::move(setup.SelectableCollection)), _window(setup.Window),
-          _cameraMovement(setup.CameraMovement), _cameraTargetPoint(setup.CameraTargetPoint) {}
+        : ImprovedContentSelectable(std::move(setup.SelectableCollection)),
+          _window(setup.Window),
+          _cameraMovement(setup.CameraMovement),
+          _cameraTargetPoint(setup.CameraTargetPoint) {}
 
     void Select() override;
 

@@ -27,7 +27,8 @@ public:
         std::vector<Common::PartTutorial*> Parts;
         std::vector<Common::SwitchActiveData> Switches;
     };
-    explicit TutorialBeginner(Setup setup) : SequenceTutorial(std::move(setup.Parts)), _switches(std::move(setup.Switches)) {}
+    explicit TutorialBeginner(Setup setup)
+        : SequenceTutorial(std::move(setup.Parts)), _switches(std::move(setup.Switches)) {}
 
     using SequenceTutorial::Init;
     void Init() override;

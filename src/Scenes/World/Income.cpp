@@ -61,7 +61,8 @@ void AddFillables(const BuiltItem<Game::Interaction::Common::IInteractionPlace>&
         const Vector3 foot = item.Scenery.Plan.Pieces[i].Position;
         Object& object = AddChildAt(item.Scenery.Content, fmt::format("Collect{}", i + 1), {foot});
         auto& entity = *all.emplace_back(&object.Add<FillableEntity>({.Id = ids[i], .InteractionPlace = item.Place}));
-        object.Add<FillableFullDisplay>({.FillableEntity = entity, .Animation = AddMarker(object, markHeight, FullMarkSize)});
+        object.Add<FillableFullDisplay>(
+            {.FillableEntity = entity, .Animation = AddMarker(object, markHeight, FullMarkSize)});
         object.Add<Engine::Collider>(Box3{{-0.6F, 0, -0.6F}, {0.6F, markHeight + FullMarkSize / 2, 0.6F}});
         object.Add<FillableSelector>({.FillableEntity = entity,
                                       .Selectable = object.Add<SelectableBehaviour>(),
@@ -117,12 +118,12 @@ DeliveryCarCreator::Template CarTemplate(const BayPlan& bay) {
 
 DeliveryCarInspection& AddBay(Object& yard, const BayPlan& plan) {
     Object& bay = AddChildAt(yard, fmt::format("Bay{}", plan.CarId), plan.Parked);
-    Parking::Setup parking{
-        .CarCreator = bay.Add<DeliveryCarCreator>({.SpawnPoint = plan.Arrival.front().Position, .Templates = {CarTemplate(plan)}}),
-        .WaitPoint = bay,
-        .ExitFromParking = bay.Add<ExitFromParking>(Drive(plan.Departure, false)),
-        .ToParkingMovementData = Drive(plan.Arrival, false),
-        .ParkMovementData = Drive(plan.Parking, true)};
+    Parking::Setup parking{.CarCreator = bay.Add<DeliveryCarCreator>(
+                               {.SpawnPoint = plan.Arrival.front().Position, .Templates = {CarTemplate(plan)}}),
+                           .WaitPoint = bay,
+                           .ExitFromParking = bay.Add<ExitFromParking>(Drive(plan.Departure, false)),
+                           .ToParkingMovementData = Drive(plan.Arrival, false),
+                           .ParkMovementData = Drive(plan.Parking, true)};
     const float secondsToPark = parking.ToParkingMovementData.Path.Length() / DrivingSpeed +
                                 parking.ParkMovementData.Path.Length() / ReversingSpeed;
 
@@ -133,7 +134,8 @@ DeliveryCarInspection& AddBay(Object& yard, const BayPlan& plan) {
     marker.Add<Engine::Collider>(Box3{{-1.2F, -CarMarkHeight, -1.2F}, Vector3(1.2F)});
     auto& tap = marker.Add<SelectableBehaviour>();
     auto& item = bay.Add<Zelt::Common::Selectable::SelectableItem>({.FadeAnimationItem = fade, .Selectable = tap});
-    bay.Add<Game::Particles::MoneyParticleSelectable>({.MoneyParticle = AddCoinBurst(bay, plan.Parked.Position + Up(3)), .Selectable = tap});
+    bay.Add<Game::Particles::MoneyParticleSelectable>(
+        {.MoneyParticle = AddCoinBurst(bay, plan.Parked.Position + Up(3)), .Selectable = tap});
 
     return bay.Add<DeliveryCarInspection>({.Id = plan.CarId,
                                            .Parking = bay.Add<Parking>(std::move(parking)),
@@ -157,7 +159,8 @@ Game::ProfitAccrual& BuildIncome(const Mall& mall, StartUpSteps& steps) {
     AddDeliveries(mall.Site.Yard, site.Yard, steps);
 
     auto& coins = AddCoinBurst(mall.Site.Office, site.Office.Ground.Middle() + Up(1.5F));
-    steps.Add(Immediate::Income, mall.Site.Office.Add<Game::GameWorld::Managers::ManagerWork>({.MoneyParticle = coins}));
+    steps.Add(Immediate::Income,
+              mall.Site.Office.Add<Game::GameWorld::Managers::ManagerWork>({.MoneyParticle = coins}));
 
     return AddSubsidy(mall, mall.Root.AddChild("Income"), steps);
 }

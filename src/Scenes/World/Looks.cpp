@@ -56,7 +56,8 @@ private:
 void AddSelectionAnimation(const ItemScenery& item, const ImprovedPlaceSelector& selector) {
     std::vector<IAnimation*> animations{&item.Root.Add<Glow>(item.Pieces)};
     for (const MeshView* piece : item.Pieces) {
-        animations.push_back(&piece->Owner().Add<Zelt::Animations::ScaleAnimation>({.Time = PulseQuarterSeconds, .TargetScale = {1.04F, 0.98F}}));
+        animations.push_back(&piece->Owner().Add<Zelt::Animations::ScaleAnimation>(
+            {.Time = PulseQuarterSeconds, .TargetScale = {1.04F, 0.98F}}));
     }
     auto& group = item.Root.Add<Zelt::Animations::Common::GroupAnimation>({.Collection = std::move(animations)});
     item.Root.Add<ImprovedSelectorAnimation>({.Selector = selector, .ContentAnimation = group});
@@ -84,7 +85,8 @@ RoomLooks AddLooks(const BuiltRoom& room, float windowHeight) {
         // On the room itself, since a closed room is shown from its first place's point.
         const auto& point = AddCameraPoint(room.Root, view, windowHeight);
         Engine::Object& object = item.Scenery.Root;
-        auto& selector = object.Add<ImprovedPlaceSelector>({.ImprovedStateIncludable = item.Place, .CameraTargerPoint = point});
+        auto& selector =
+            object.Add<ImprovedPlaceSelector>({.ImprovedStateIncludable = item.Place, .CameraTargerPoint = point});
         appearances.push_back(&AddAppearance(item.Scenery, selector));
         return *looks.Places.emplace_back(&selector);
     };
@@ -96,7 +98,8 @@ RoomLooks AddLooks(const BuiltRoom& room, float windowHeight) {
     addPlace(room.Improvement, room.Plan.Overview());
     addItems(room.ServicePlaces, looks.ServicePlaces);
     addItems(room.Contents, looks.ContentPlaces);
-    looks.Group = &room.Root.Add<ModifiedEntityGroupToCombine>({.Entities = std::move(appearances), .Gov = {&room.Interior}});
+    looks.Group =
+        &room.Root.Add<ModifiedEntityGroupToCombine>({.Entities = std::move(appearances), .Gov = {&room.Interior}});
     return looks;
 }
 

@@ -68,7 +68,7 @@ public:
     /// The paths of all that a touch would reach right now.
     static std::vector<std::string> List();
     static bool CanTap(std::string_view path);
-    /// A real touch, after scrolling to the object. It fails if something else would get the touch.
+    /// A real touch, after scrolling or panning to the object. It fails if something else would get the touch.
     void Tap(std::string_view path);
     void Tap(const Engine::Object& target);
     /// Pixels count from the top left, as in a shot.
@@ -104,7 +104,7 @@ private:
     Platform::Offscreen& Surface();
     /// Between the engine's pixels, which count from the bottom left, and the driver's.
     Engine::Vector2 Flipped(Engine::Vector2 pixel) const;
-    void Gesture(std::span<const Stroke> strokes);
+    void Gesture(std::span<const Stroke> strokes, int restingFrames = 0);
 
     Options _options;
     Engine::ManualClock _wallClock;

@@ -41,6 +41,17 @@ void Driver::Tap(std::string_view path) {
 }
 
 void Driver::Tap(const Engine::Object& target) {
+    // The finger rests before it lifts, so that the camera does not glide on.
+    constexpr int mostDrags = 30;
+    constexpr int restingFrames = 20;
+    for (int drags = 0; drags < mostDrags; ++drags) {
+        const auto way = DragTowards(target);
+        if (!way) {
+            break;
+        }
+        const Stroke stroke{(_options.Size - *way) / 2.0F, (_options.Size + *way) / 2.0F};
+        Gesture({&stroke, 1}, restingFrames);
+    }
     Touch(Flipped(AimAt(target)));
 }
 
@@ -77,7 +88,7 @@ Vector2 Driver::Flipped(Vector2 pixel) const {
     return {pixel.x, _options.Size.y - pixel.y};
 }
 
-void Driver::Gesture(std::span<const Stroke> strokes) {
+void Driver::Gesture(std::span<const Stroke> strokes, int restingFrames) {
     const auto moveTo = [&](void (Input::*report)(int, Vector2), float share) {
         for (int finger = 0; const Stroke& stroke : strokes) {
             (Input::Current().*report)(finger++, stroke.From + (stroke.To - stroke.From) * share);
@@ -85,8 +96,8 @@ void Driver::Gesture(std::span<const Stroke> strokes) {
         Frame();
     };
     moveTo(&Input::Press, 0);
-    for (int frame = 1; frame <= GestureFrames; ++frame) {
-        moveTo(&Input::Move, static_cast<float>(frame) / GestureFrames);
+    for (int frame = 1; frame <= GestureFrames + restingFrames; ++frame) {
+        moveTo(&Input::Move, std::min(static_cast<float>(frame) / GestureFrames, 1.0F));
     }
     moveTo(&Input::Release, 1);
 }

@@ -26,7 +26,8 @@ double FillableCollection::GetProfit(int count) const {
     return _config->ProfitCoef * count * BuildingState::Instance().ProfitPerMinute.Value();
 }
 
-void FillableCollection::Bind(Zelt::ItemCollection<FillableState>& states, const Data::Configs::FillableConfig& config) {
+void FillableCollection::Bind(Zelt::ItemCollection<FillableState>& states,
+                              const Data::Configs::FillableConfig& config) {
     _config = &config;
     auto& money = Core::World::GameCurrency::Instance().Money;
     for (FillableEntity* entity : _entities) {
@@ -40,7 +41,8 @@ void AutoCollect::Init() {
     const auto found = std::ranges::find(managers, Data::RewardType::AutoCollect,
                                          [](const auto& manager) { return manager.Config.SpecialRewardType; });
     if (found == managers.end()) {
-        throw Engine::Error("{}: no manager has the SpecialRewardType AutoCollect", Purchasing::Configs::ManagerOfferConfig::Path);
+        throw Engine::Error("{}: no manager has the SpecialRewardType AutoCollect",
+                            Purchasing::Configs::ManagerOfferConfig::Path);
     }
     _manager = &*found;
     const auto hideMarks = [this] {
