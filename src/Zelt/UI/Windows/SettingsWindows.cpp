@@ -15,6 +15,13 @@ void Language::LanguageItem::OnCreate() {
     });
 }
 
+Engine::Subscription Language::LanguageState::Follow() {
+    const auto& localization = Localization::Localization::Instance();
+    const auto check = [this, &localization] { SetOn(localization.Language() == _language); };
+    check();
+    return localization.LanguageChanged.Subscribe(check);
+}
+
 void Language::LanguageWindow::OnEnable() {
     for (const LanguageItem* item : _languageItems) {
         ListenWhileEnabled(item->Selected, [this] { Close(); });

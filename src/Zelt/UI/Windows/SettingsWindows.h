@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/SystemLanguage.h"
+#include "Zelt/Switches/State.h"
 #include "Zelt/UI/Windows/Window.h"
 
 namespace Zelt::UI::Windows {
@@ -24,6 +25,21 @@ private:
     void OnCreate() override;
 
     Setup _setup;
+};
+
+/// On while its language is the one in use.
+class LanguageState final : public Switches::Common::State {
+public:
+    struct Setup {
+        Engine::SystemLanguage Language;
+    };
+
+    explicit LanguageState(Setup setup) : _language(setup.Language) {}
+
+private:
+    Engine::Subscription Follow() override;
+
+    Engine::SystemLanguage _language;
 };
 
 /// Closes when one of its languages is picked.

@@ -1,0 +1,33 @@
+#include "Game/UI/FPSCounter.h"
+
+#include "Engine/Interface/Controls.h"
+#include "Engine/Interface/Text.h"
+#include "Game/Core/GameInfo.h"
+
+#include <algorithm>
+
+namespace Game::UI {
+
+namespace {
+
+constexpr int LowestFps = 30;
+constexpr int DefaultFps = 60;
+
+} // namespace
+
+void FPSCounter::Init() {
+    const int saved = Core::GameInfo::Instance().SystemInfo().FPS;
+    const int fps = saved < LowestFps ? DefaultFps : saved;
+    Apply(fps);
+    const int shown = std::ranges::count(FpsCollection, fps) > 0 ? fps : DefaultFps;
+    _setup.Slider.SetValue(static_cast<float>(std::ranges::find(FpsCollection, shown) - FpsCollection.begin()));
+    ListenForLife(_setup.Slider.ValueChanged, [this](float index) { Apply(FpsCollection.at(static_cast<std::size_t>(index))); });
+}
+
+void FPSCounter::Apply(int fps) const {
+    Core::GameInfo::Instance().SystemInfo().FPS = fps;
+    Engine::FramePacing::Current().TargetFrameRate = fps;
+    _setup.FpsDisplay.SetText(std::to_string(fps));
+}
+
+} // namespace Game::UI

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Scenes/Theme/Buttons.h"
+
+namespace Zelt::UI::Movable {
+class MovableSideUIAxisX;
+}
+
+namespace Scenes {
+
+class StartUpSteps;
+
+/// A button of the head-up display, with a marker that starts inactive.
+struct HudButton : Theme::ButtonParts {
+    Engine::Object& Marker;
+};
+
+/// What lies over the world while no window is open. The screens that its buttons lead to wire them.
+struct HudParts {
+    Engine::Object& Root;
+    Engine::Button& Settings;
+    /// Columns that run down the two edges.
+    Engine::Object& LeftSide;
+    Engine::Object& RightSide;
+    Engine::Object& BottomBar;
+    HudButton Rooms;
+    HudButton Missions;
+    HudButton Visitors;
+    HudButton Store;
+};
+
+HudParts BuildHud(Engine::Object& layer);
+void BuildCurrencyBar(Engine::Object& layer, StartUpSteps& steps);
+
+/// An icon and an amount on ink.
+Engine::Text& CurrencyPill(Engine::Object& parent, std::string name, Engine::Sprite icon, Engine::Sizing sizing);
+
+/// A button for one of the sides. Its face is a column that holds the icon, with room for a caption below.
+HudButton SideButton(Engine::Object& side, std::string name, Engine::Sprite icon);
+
+struct SidePanelParts {
+    /// Keeps the panel's place in the column, and stays active.
+    Engine::Object& Slot;
+    /// Its face is a column.
+    HudButton Panel;
+    /// On the panel.
+    Zelt::UI::Movable::MovableSideUIAxisX& Movable;
+};
+
+/// A button that slides in from the edge of one of the sides. It starts out of sight.
+SidePanelParts SidePanel(const HudParts& hud, Engine::Object& side, std::string name, Engine::Color color = Theme::Gold, Engine::Vector2 size = {210, 160});
+
+} // namespace Scenes

@@ -1,0 +1,37 @@
+#include "Scenes/Screens/Screens.h"
+
+#include "Engine/Audio/AudioSource.h"
+#include "Scenes/Screens/SettingsScreen.h"
+#include "Scenes/Theme/Frames.h"
+#include "Zelt/AudioSource/Audio.h"
+#include "Zelt/UI/Widgets.h"
+
+namespace Scenes {
+
+namespace {
+
+Screens BuildLayers(Engine::Object& root, StartUpSteps& steps) {
+    const auto layer = [&root](std::string name, LayerOrder order) -> Engine::Object& {
+        return Theme::Layer(root, std::move(name), static_cast<int>(order));
+    };
+    Engine::Object& services = root.AddChild("InterfaceServices");
+    services.Add<Zelt::UI::Windows::WindowActivity>().IsActive = true;
+    services.Add<Zelt::UI::TapOnButton>({&Engine::AudioClip::Load("Audio/Click")});
+    services.Add<Zelt::AudioSource::MusicLauncher>();
+    return {.Steps = steps,
+            .Hud = BuildHud(layer("Hud", LayerOrder::Hud)),
+            .Windows = layer("Windows", LayerOrder::Windows),
+            .Currencies = layer("Currencies", LayerOrder::Currencies),
+            .Tutorial = layer("Tutorial", LayerOrder::Tutorial),
+            .Overlay = layer("Overlay", LayerOrder::Overlay)};
+}
+
+} // namespace
+
+void BuildScreens(Engine::Object& root, StartUpSteps& steps) {
+    const Screens screens = BuildLayers(root, steps);
+    BuildCurrencyBar(screens.Currencies, steps);
+    BuildSettings(screens);
+}
+
+} // namespace Scenes
