@@ -27,7 +27,8 @@ Engine::Routine UI::PreloadWindow::LoadGameScene() {
     }
     co_await Engine::Seconds(0.25);
     ListenOnce(Zelt::Initialization::Initializer::Initialized(), [this] { OnSceneInitialized(); });
-    Play(Engine::Tween::To(_setup.Background, &Engine::Image::Alpha, &Engine::Image::SetAlpha, 1, 0.5F).OnComplete([load] { load->IsActivationAllowed = true; }));
+    Play(Engine::Tween::To(_setup.Background, &Engine::Image::Alpha, &Engine::Image::SetAlpha, 1, 0.5F)
+             .OnComplete([load] { load->IsActivationAllowed = true; }));
 }
 
 void UI::PreloadWindow::OnSceneInitialized() {

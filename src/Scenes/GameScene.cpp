@@ -1,5 +1,6 @@
 #include "Game/Core/GameInfo.h"
 #include "Scenes/Scenes.h"
+#include "Scenes/Screens/Screens.h"
 #include "Scenes/StartUpSteps.h"
 
 namespace Scenes {
@@ -8,6 +9,7 @@ void BuildGameScene(Engine::Object& root) {
     // First in the tree, so that the immediate steps have run before any other component is created.
     Engine::Object& startUp = root.AddChild("StartUp");
     StartUpSteps steps;
+    BuildScreens(root, steps);
 
     auto& initializer = startUp.Add<Zelt::Initialization::Initializer>(steps.InOrder());
     startUp.Add<Game::Core::GameInfoInitializer>({.Initializer = initializer});

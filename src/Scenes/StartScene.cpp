@@ -1,8 +1,11 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SaveLoad.h"
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Scenes/Scenes.h"
+#include "Scenes/Screens/StartScreen.h"
+#include "Zelt/AudioSource/Audio.h"
 #include "Zelt/Common/DontDestroyOnLoad.h"
 #include "Zelt/GooglePlay/GooglePlayServices.h"
 #include "Zelt/Localization/Localization.h"
@@ -11,6 +14,20 @@
 #include "Zelt/Tools/PauseGame.h"
 
 namespace Scenes {
+
+namespace {
+
+void AddAudio(Engine::Object& services) {
+    using Engine::AudioSource;
+    Engine::Object& audio = services.AddChild("Audio");
+    const auto& piece = Engine::AudioClip::Load("Audio/Music");
+    auto& music = audio.Add<Zelt::AudioSource::Music>({.FirstSource = audio.Add<AudioSource>({&piece}),
+                                                       .SecondSource = audio.Add<AudioSource>({&piece}),
+                                                       .EndingTime = piece.EndingTime()});
+    audio.Add<Zelt::AudioSource::Audio>({.Music = music, .AudioSourceSound = audio.Add<AudioSource>({})});
+}
+
+} // namespace
 
 void AddGameState(Engine::Object& services) {
     using namespace Game::Core;
@@ -32,7 +49,9 @@ void BuildStartScene(Engine::Object& root) {
     Engine::Object& services = root.AddChild("Services");
     services.Add<Zelt::Common::DontDestroyOnLoad>();
     services.AddChild("Localization").Add<Zelt::Localization::Localization>();
+    AddAudio(services);
     AddGameState(services);
+    BuildStartScreen(root);
 }
 
 } // namespace Scenes

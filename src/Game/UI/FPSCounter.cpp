@@ -21,7 +21,8 @@ void FPSCounter::Init() {
     Apply(fps);
     const int shown = std::ranges::count(FpsCollection, fps) > 0 ? fps : DefaultFps;
     _setup.Slider.SetValue(static_cast<float>(std::ranges::find(FpsCollection, shown) - FpsCollection.begin()));
-    ListenForLife(_setup.Slider.ValueChanged, [this](float index) { Apply(FpsCollection.at(static_cast<std::size_t>(index))); });
+    ListenForLife(_setup.Slider.ValueChanged,
+                  [this](float index) { Apply(FpsCollection.at(static_cast<std::size_t>(index))); });
 }
 
 void FPSCounter::Apply(int fps) const {

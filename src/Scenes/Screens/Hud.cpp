@@ -36,8 +36,10 @@ HudParts BuildHud(Object& layer) {
     Object& sides = Pin(Box(layer, "Sides"), Engine::Canvas::CenteredColumn());
     sides.Add<Engine::RectMask>();
 
-    Object& top = Pin(Row(layer, "TopBar", {.Along = Align::End}), Placement::At(Anchor::Top, {0, -TopMargin}, {Width - 2 * Margin, TopBarHeight}));
-    Object& bar = Pin(Row(layer, "BottomBar", {.Spacing = 24}), Placement::At(Anchor::Bottom, {0, 44}, {Width - 2 * Margin, 0}));
+    Object& top = Pin(Row(layer, "TopBar", {.Along = Align::End}),
+                      Placement::At(Anchor::Top, {0, -TopMargin}, {Width - 2 * Margin, TopBarHeight}));
+    Object& bar =
+        Pin(Row(layer, "BottomBar", {.Spacing = 24}), Placement::At(Anchor::Bottom, {0, 44}, {Width - 2 * Margin, 0}));
     return {.Root = layer,
             .Settings = IconButton(top, "Settings", "Icons/Settings").Button,
             .LeftSide = Side(sides, "Left", Anchor::TopLeft, Align::Start),
@@ -53,11 +55,13 @@ void BuildCurrencyBar(Object& layer, StartUpSteps& steps) {
     using namespace Game::UI::Display;
     using namespace Zelt::UI::Display;
     const Flow besideSettings{.Spacing = 18, .Padding = {.Left = Margin, .Right = Margin + TapSize + 28}};
-    Object& bar = Pin(Row(layer, "Bar", besideSettings), Placement::At(Anchor::Top, {0, -TopMargin}, {Width, TopBarHeight}));
+    Object& bar =
+        Pin(Row(layer, "Bar", besideSettings), Placement::At(Anchor::Top, {0, -TopMargin}, {Width, TopBarHeight}));
     auto& money = AsNumber(CurrencyPill(bar, "Money", "Icons/Coin", {.Grow = 8}));
     auto& gems = CurrencyPill(bar, "Gems", "Icons/Gem", {.Grow = 6});
     auto& reputation = AsNumber(CurrencyPill(bar, "Reputation", "Icons/Heart", {.Grow = 7}));
-    steps.Add(Immediate::Displays, bar.Add<GameCurrencyDisplay>({bar.Add<DoubleValueDisplay>({money}), bar.Add<IntValueDisplay>({gems})}));
+    steps.Add(Immediate::Displays,
+              bar.Add<GameCurrencyDisplay>({bar.Add<DoubleValueDisplay>({money}), bar.Add<IntValueDisplay>({gems})}));
     steps.Add(Immediate::Displays, bar.Add<ReputationCurrencyDisplay>({bar.Add<DoubleValueDisplay>({reputation})}));
 }
 
@@ -83,9 +87,12 @@ SidePanelParts SidePanel(const HudParts& hud, Object& side, std::string name, Co
     const Insets margin = isLeft ? Insets{.Left = Margin, .Right = Gap} : Insets{.Left = Gap, .Right = Margin};
     const float width = size.x + margin.Total().x;
     Object& track = Pin(Box(slot, "Track"), Placement::Fill({.Left = -margin.Left, .Right = -margin.Right}));
-    Object& panel = Pin(Row(track, "Panel", {.Padding = margin}), Placement::At(Anchor::Center, {isLeft ? -width : width, 0}, {width, size.y}));
+    Object& panel = Pin(Row(track, "Panel", {.Padding = margin}),
+                        Placement::At(Anchor::Center, {isLeft ? -width : width, 0}, {width, size.y}));
     const ButtonParts button = StackedButton(panel, "Button", color, {size.x, size.y});
-    auto& movable = panel.Add<MovableSideUIAxisX>({.SideUI = Engine::RectTransform::Of(panel), .Move = isLeft ? MovableSideUIAxisX::MoveType::Right : MovableSideUIAxisX::MoveType::Left});
+    auto& movable = panel.Add<MovableSideUIAxisX>(
+        {.SideUI = Engine::RectTransform::Of(panel),
+         .Move = isLeft ? MovableSideUIAxisX::MoveType::Right : MovableSideUIAxisX::MoveType::Left});
     return {slot, {button, Marker(button.Face)}, movable};
 }
 

@@ -48,6 +48,7 @@ struct SidePanelParts {
 };
 
 /// A button that slides in from the edge of one of the sides. It starts out of sight.
-SidePanelParts SidePanel(const HudParts& hud, Engine::Object& side, std::string name, Engine::Color color = Theme::Gold, Engine::Vector2 size = {210, 160});
+SidePanelParts SidePanel(const HudParts& hud, Engine::Object& side, std::string name, Engine::Color color = Theme::Gold,
+                         Engine::Vector2 size = {210, 160});
 
 } // namespace Scenes

@@ -37,7 +37,8 @@ constexpr std::array<OfferedLanguage, 6> Languages{{{SystemLanguage::English, "E
                                                     {SystemLanguage::Russian, "Russian", "Русский"}}};
 
 Object& SettingRow(Object& parent, std::string name, Engine::Sprite icon, std::string key) {
-    Object& row = Row(parent, std::move(name), {.Spacing = 24, .Padding = Insets::Sides(SmallGap)}, {.Height = TapSize});
+    Object& row =
+        Row(parent, std::move(name), {.Spacing = 24, .Padding = Insets::Sides(SmallGap)}, {.Height = TapSize});
     Icon(row, "Icon", std::move(icon), 72);
     Label(row, "Label", std::move(key), BodyText.Sized(40), Grow);
     return row;
@@ -53,7 +54,8 @@ ClickerSwitch& SwitchRow(Object& card, std::string name, Engine::Sprite icon, st
 
 void BuildSwitches(Object& body) {
     Object& card = Card(body, "Switches");
-    card.Add<Zelt::AudioSource::AudioSettingsDisplay>({SwitchRow(card, "Music", "Icons/Music", "settings.music"), SwitchRow(card, "Sound", "Icons/Sound", "settings.sound")});
+    card.Add<Zelt::AudioSource::AudioSettingsDisplay>({SwitchRow(card, "Music", "Icons/Music", "settings.music"),
+                                                       SwitchRow(card, "Sound", "Icons/Sound", "settings.sound")});
 
     Object& row = SettingRow(card, "Animations", "Icons/Walk", "settings.animations");
     auto& state = row.Add<Common::Switch>();
@@ -91,7 +93,8 @@ void BuildSignIn(Object& row, Object& overlay) {
 }
 
 Window& BuildLanguageWindow(Object& layer) {
-    const FrameParts frame = Dialog(layer, "LanguageWindow", {.Title = "settings.language", .Icon = "Icons/Language", .Color = Teal});
+    const FrameParts frame =
+        Dialog(layer, "LanguageWindow", {.Title = "settings.language", .Icon = "Icons/Language", .Color = Teal});
     Object& grid = Grid(frame.Body, "Languages", 2, 148);
     std::vector<Language::LanguageItem*> items;
     for (const OfferedLanguage& offered : Languages) {
@@ -107,13 +110,16 @@ Window& BuildLanguageWindow(Object& layer) {
 } // namespace
 
 void BuildSettings(const Screens& screens) {
-    const FrameParts frame = Dialog(screens.Windows, "SettingsWindow", {.Title = "settings.title", .Icon = "Icons/Settings", .Color = Teal});
+    const FrameParts frame =
+        Dialog(screens.Windows, "SettingsWindow", {.Title = "settings.title", .Icon = "Icons/Settings", .Color = Teal});
     BuildSwitches(frame.Body);
     BuildFrameRate(frame.Body, screens.Steps);
     Object& buttons = Row(frame.Body, "Buttons");
-    Engine::Button& language = TextButton(buttons, "Language", "settings.language", Sand, Grow, "Icons/Language").Button;
+    Engine::Button& language =
+        TextButton(buttons, "Language", "settings.language", Sand, Grow, "Icons/Language").Button;
     BuildSignIn(buttons, screens.Overlay);
-    frame.Body.Add<Zelt::UI::VersionApplication>({FormattedLabel(frame.Body, "Version", "settings.version", CaptionText.Centered())});
+    frame.Body.Add<Zelt::UI::VersionApplication>(
+        {FormattedLabel(frame.Body, "Version", "settings.version", CaptionText.Centered())});
 
     Window& languages = BuildLanguageWindow(screens.Windows);
     Window& settings = frame.Root.Add<SettingsWindow::SettingsWindow>({frame.Setup, languages, language});

@@ -36,13 +36,16 @@ void Ground(Object& scenery, std::string name, Color color, float top) {
 }
 
 void Prop(Object& scenery, const std::string& name, Vector2 foot, float size) {
-    Pin(Icon(scenery, name, "Icons/Title/" + name), Placement::At(Anchor::Center, foot + Vector2(0, size / 2), {size, size}));
+    Pin(Icon(scenery, name, "Icons/Title/" + name),
+        Placement::At(Anchor::Center, foot + Vector2(0, size / 2), {size, size}));
 }
 
 void BuildScenery(Object& scenery) {
     Paint(scenery, Sky, 0);
-    Pin(Box(scenery, "Glow"), Placement::At(Anchor::Center, {0, 380}, {1500, 1500})).Add<Engine::Image>({.Color = Cream, .Corners = Engine::Vector4(750), .Softness = 700});
-    for (const Vector2 foot : std::array<Vector2, 6>{{{-420, 640}, {430, 480}, {-980, 180}, {1020, 560}, {-1400, 560}, {1450, 120}}}) {
+    Pin(Box(scenery, "Glow"), Placement::At(Anchor::Center, {0, 380}, {1500, 1500}))
+        .Add<Engine::Image>({.Color = Cream, .Corners = Engine::Vector4(750), .Softness = 700});
+    for (const Vector2 foot :
+         std::array<Vector2, 6>{{{-420, 640}, {430, 480}, {-980, 180}, {1020, 560}, {-1400, 560}, {1450, 120}}}) {
         Prop(scenery, "Cloud", foot, 320);
     }
     Ground(scenery, "Lawn", Lawn, Horizon + 130);
@@ -73,8 +76,10 @@ void BuildStartScreen(Object& root) {
     Label(title, "Name", "game.title", HeadingText.Sized(124).Centered());
     Label(title, "Motto", "game.motto", NoteText.Sized(42).Centered());
 
-    content.Add<Zelt::UI::Windows::Animations::EmergenceWindowAnimation>({content.Add<Engine::CanvasGroup>(), BlockPanel(content)});
-    screen.Add<Preloading::Preload>({content.Add<Preloading::UI::PreloadWindow>({.Background = curtain, .Parent = screen})});
+    content.Add<Zelt::UI::Windows::Animations::EmergenceWindowAnimation>(
+        {content.Add<Engine::CanvasGroup>(), BlockPanel(content)});
+    screen.Add<Preloading::Preload>(
+        {content.Add<Preloading::UI::PreloadWindow>({.Background = curtain, .Parent = screen})});
 }
 
 } // namespace Scenes

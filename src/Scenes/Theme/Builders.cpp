@@ -80,7 +80,8 @@ LocalizedTmp& Label(Object& parent, std::string name, std::string key, TextStyle
     return PlainLabel(parent, std::move(name), style, sizing).Owner().Add<LocalizedTmp>({std::move(key)});
 }
 
-FormattedLocalizedTmp& FormattedLabel(Object& parent, std::string name, std::string key, TextStyle style, Sizing sizing) {
+FormattedLocalizedTmp& FormattedLabel(Object& parent, std::string name, std::string key, TextStyle style,
+                                      Sizing sizing) {
     return PlainLabel(parent, std::move(name), style, sizing).Owner().Add<FormattedLocalizedTmp>({std::move(key)});
 }
 
@@ -113,21 +114,25 @@ StatParts Stat(Object& parent, std::string name, Engine::Sprite icon, std::strin
     Paint(stat, Sand);
     Image& image = Icon(stat, "Icon", std::move(icon), 66);
     Object& texts = Column(stat, "Texts", {.Along = Align::Center}, Grow);
-    return {stat, image, Label(texts, "Caption", std::move(key), CaptionText), PlainLabel(texts, "Value", BodyText.Sized(40))};
+    return {stat, image, Label(texts, "Caption", std::move(key), CaptionText),
+            PlainLabel(texts, "Value", BodyText.Sized(40))};
 }
 
 ChipParts Chip(Object& parent, std::string name, Color color) {
     Object& chip = Row(parent, std::move(name), {.Padding = Insets::Sides(24), .Along = Align::Center}, {.Height = 56});
-    return {chip, Paint(chip, color, Image::Round), PlainLabel(chip, "Value", BodyText.Sized(32).In(TextOn(color)).Centered())};
+    return {chip, Paint(chip, color, Image::Round),
+            PlainLabel(chip, "Value", BodyText.Sized(32).In(TextOn(color)).Centered())};
 }
 
 Object& Marker(Object& parent) {
-    Object& marker = Pin(Icon(parent, "Marker", "Icons/Marker").Owner(), Placement::At(Anchor::TopRight, {12, 14}, {56, 56}));
+    Object& marker =
+        Pin(Icon(parent, "Marker", "Icons/Marker").Owner(), Placement::At(Anchor::TopRight, {12, 14}, {56, 56}));
     marker.SetActive(false);
     return marker;
 }
 
-Zelt::Progress::ImageFillProgressBar& ProgressBar(Object& parent, std::string name, Color color, Sizing sizing, bool isAnimated) {
+Zelt::Progress::ImageFillProgressBar& ProgressBar(Object& parent, std::string name, Color color, Sizing sizing,
+                                                  bool isAnimated) {
     Object& bar = Box(parent, std::move(name), sizing);
     Paint(bar, Stone, Image::Round);
     Image& fill = Paint(bar, color, Image::Round);
@@ -143,7 +148,8 @@ ScrollParts ScrollList(Object& parent, std::string name, Sizing sizing) {
 
 ScrollParts ScrollGrid(Object& parent, std::string name, int columns, float cellHeight, Sizing sizing) {
     const ScrollParts grid = ScrollFrame(parent, std::move(name), sizing);
-    grid.Content.Add<Engine::GridLayout>({.CellSize = {0, cellHeight}, .Spacing = {Gap, Gap}, .Columns = columns, .Padding = ListPadding});
+    grid.Content.Add<Engine::GridLayout>(
+        {.CellSize = {0, cellHeight}, .Spacing = {Gap, Gap}, .Columns = columns, .Padding = ListPadding});
     return grid;
 }
 

@@ -49,7 +49,8 @@ Object& Pill(Object& parent, std::string name, Color color = Ink, Sizing sizing 
 /// The text of a key.
 LocalizedTmp& Label(Object& parent, std::string name, std::string key, TextStyle style = BodyText, Sizing sizing = {});
 /// A template with {0} in it.
-FormattedLocalizedTmp& FormattedLabel(Object& parent, std::string name, std::string key, TextStyle style = BodyText, Sizing sizing = {});
+FormattedLocalizedTmp& FormattedLabel(Object& parent, std::string name, std::string key, TextStyle style = BodyText,
+                                      Sizing sizing = {});
 /// Shows whatever SetValue gives it, without looking that up.
 FormattedLocalizedTmp& NumberLabel(Object& parent, std::string name, TextStyle style = BodyText, Sizing sizing = {});
 /// For a component that writes to the engine's text itself.
@@ -82,7 +83,8 @@ ChipParts Chip(Object& parent, std::string name, Color color = Ink);
 Object& Marker(Object& parent);
 
 /// It starts empty. A label that is added to its object lies over it.
-Zelt::Progress::ImageFillProgressBar& ProgressBar(Object& parent, std::string name, Color color = Green, Sizing sizing = {.Height = 26}, bool isAnimated = false);
+Zelt::Progress::ImageFillProgressBar& ProgressBar(Object& parent, std::string name, Color color = Green,
+                                                  Sizing sizing = {.Height = 26}, bool isAnimated = false);
 
 /// A list that opens at its top. It asks for no height of its own: let it grow, or give it one.
 struct ScrollParts {

@@ -87,19 +87,23 @@ void ButtonLook::Draw(const Engine::Appearance& appearance, std::vector<Engine::
     const Color face = isOfUse ? _color : greyed;
     const Engine::Vector4 corners(Radius * appearance.Scale.x);
     const Insets lip{.Bottom = Sinking() - Lip, .Top = Lip};
-    appearance.Paint({.Area = lip.Shrink(appearance.Area, appearance.Scale), .Tint = Darker(face), .CornerRadii = corners}, quads);
+    appearance.Paint(
+        {.Area = lip.Shrink(appearance.Area, appearance.Scale), .Tint = Darker(face), .CornerRadii = corners}, quads);
     appearance.Paint({.Area = appearance.Area, .Tint = face, .CornerRadii = corners}, quads);
 }
 
 ButtonParts Button(Object& parent, std::string name, Color color, Sizing sizing) {
-    return ButtonWith<Engine::HorizontalLayout>(parent, std::move(name), color, sizing, {.Spacing = 16, .Padding = FacePadding, .Along = Align::Center});
+    return ButtonWith<Engine::HorizontalLayout>(parent, std::move(name), color, sizing,
+                                                {.Spacing = 16, .Padding = FacePadding, .Along = Align::Center});
 }
 
 ButtonParts StackedButton(Object& parent, std::string name, Color color, Sizing sizing) {
-    return ButtonWith<Engine::VerticalLayout>(parent, std::move(name), color, sizing, {.Padding = Insets::Sides(14, 4), .Along = Align::Center});
+    return ButtonWith<Engine::VerticalLayout>(parent, std::move(name), color, sizing,
+                                              {.Padding = Insets::Sides(14, 4), .Along = Align::Center});
 }
 
-ButtonParts TextButton(Object& parent, std::string name, std::string key, Color color, Sizing sizing, Engine::Sprite icon) {
+ButtonParts TextButton(Object& parent, std::string name, std::string key, Color color, Sizing sizing,
+                       Engine::Sprite icon) {
     const ButtonParts button = Button(parent, std::move(name), color, sizing);
     if (!icon.empty()) {
         Icon(button.Face, "Icon", std::move(icon), 64);
@@ -109,19 +113,22 @@ ButtonParts TextButton(Object& parent, std::string name, std::string key, Color 
 }
 
 ButtonParts IconButton(Object& parent, std::string name, Engine::Sprite icon, Color color) {
-    const ButtonParts button = ButtonWith<Engine::HorizontalLayout>(parent, std::move(name), color, {TapSize + 6, TapSize + Lip}, Centered);
+    const ButtonParts button =
+        ButtonWith<Engine::HorizontalLayout>(parent, std::move(name), color, {TapSize + 6, TapSize + Lip}, Centered);
     Icon(button.Face, "Icon", std::move(icon), 68);
     return button;
 }
 
-PriceButtonParts PriceButton(Object& parent, std::string name, std::string key, Engine::Sprite currency, Color color, Sizing sizing) {
+PriceButtonParts PriceButton(Object& parent, std::string name, std::string key, Engine::Sprite currency, Color color,
+                             Sizing sizing) {
     const ButtonParts button = StackedButton(parent, std::move(name), color, sizing);
     const TextStyle style = BodyText.In(TextOn(color));
     const bool hasCaption = !key.empty();
     LocalizedTmp& caption = Label(button.Face, "Caption", std::move(key), style.Sized(32).Centered());
     caption.Owner().SetActive(hasCaption);
     Object& cost = Row(button.Face, "Cost", Tight);
-    return {button, caption, Icon(cost, "Currency", std::move(currency), 50), PlainLabel(cost, "Price", style.Sized(42))};
+    return {button, caption, Icon(cost, "Currency", std::move(currency), 50),
+            PlainLabel(cost, "Price", style.Sized(42))};
 }
 
 TileParts Tile(Object& parent, std::string name, Engine::Sprite picture, Sizing sizing) {
@@ -153,12 +160,16 @@ Engine::Slider& StepSlider(Object& parent, std::string name, int last) {
     Object& fill = Paint(Box(track, "Fill"), Teal, Image::Round, ends).Owner();
     for (int step = 0; step <= last; ++step) {
         const Engine::Vector2 anchor{static_cast<float>(step) / static_cast<float>(last), 0.5F};
-        Paint(Pin(Box(track, "Step"), {.AnchorMin = anchor, .AnchorMax = anchor, .SizeDelta = {10, 10}}), White, Image::Round);
+        Paint(Pin(Box(track, "Step"), {.AnchorMin = anchor, .AnchorMax = anchor, .SizeDelta = {10, 10}}), White,
+              Image::Round);
     }
     Object& knob = Pin(Box(track, "Knob"), Placement::At(Anchor::Center, {0, 0}, {knobSize, knobSize}));
     Paint(knob, Teal, Image::Round);
     Paint(knob, White, Image::Round, Insets::All(12));
-    return slider.Add<Engine::Slider>({.Max = static_cast<float>(last), .IsWholeNumbers = true, .Fill = &RectTransform::Of(fill), .Handle = &RectTransform::Of(knob)});
+    return slider.Add<Engine::Slider>({.Max = static_cast<float>(last),
+                                       .IsWholeNumbers = true,
+                                       .Fill = &RectTransform::Of(fill),
+                                       .Handle = &RectTransform::Of(knob)});
 }
 
 TabsParts Tabs(Object& parent, const std::vector<Tab>& tabs) {

@@ -41,7 +41,8 @@ ButtonParts Button(Object& parent, std::string name, Color color = Green, Sizing
 /// Its face is a centred column.
 ButtonParts StackedButton(Object& parent, std::string name, Color color = Green, Sizing sizing = {});
 /// With the text of a key, after an icon if one is given.
-ButtonParts TextButton(Object& parent, std::string name, std::string key, Color color = Green, Sizing sizing = {}, Engine::Sprite icon = {});
+ButtonParts TextButton(Object& parent, std::string name, std::string key, Color color = Green, Sizing sizing = {},
+                       Engine::Sprite icon = {});
 ButtonParts IconButton(Object& parent, std::string name, Engine::Sprite icon, Color color = Cream);
 
 struct PriceButtonParts : ButtonParts {
@@ -52,7 +53,8 @@ struct PriceButtonParts : ButtonParts {
     Engine::Text& Price;
 };
 /// A caption over a currency's icon and a price.
-PriceButtonParts PriceButton(Object& parent, std::string name, std::string key, Engine::Sprite currency, Color color = Green, Sizing sizing = {});
+PriceButtonParts PriceButton(Object& parent, std::string name, std::string key, Engine::Sprite currency,
+                             Color color = Green, Sizing sizing = {});
 
 struct TileParts {
     Object& Root;

@@ -31,7 +31,8 @@ Engine::Button& CloseButton(Object& header, Color color) {
     return close.Add<Engine::Button>();
 }
 
-FrameParts Frame(Object& layer, std::string name, const FrameStyle& style, const Placement& placement, const Image::Setup& ground) {
+FrameParts Frame(Object& layer, std::string name, const FrameStyle& style, const Placement& placement,
+                 const Image::Setup& ground) {
     Object& root = Pin(Box(layer, std::move(name)), Engine::Canvas::CenteredColumn());
     root.SetActive(false);
     root.Add<ComesToFront>();
@@ -44,10 +45,14 @@ FrameParts Frame(Object& layer, std::string name, const FrameStyle& style, const
 
     Object& panel = Pin(Column(root, "Panel", {}), placement);
     panel.Add<Engine::TouchBlocker>();
-    panel.Add<Image>({.Color = Ink.WithAlpha(0.22F), .Corners = Engine::Vector4(FrameRadius + 16), .Margins = Insets::All(-16), .Softness = 36});
+    panel.Add<Image>({.Color = Ink.WithAlpha(0.22F),
+                      .Corners = Engine::Vector4(FrameRadius + 16),
+                      .Margins = Insets::All(-16),
+                      .Softness = 36});
     panel.Add<Image>(ground);
 
-    Object& header = Row(panel, "Header", {.Spacing = 24, .Padding = {.Left = 40, .Right = 32}}, {.Height = HeaderHeight});
+    Object& header =
+        Row(panel, "Header", {.Spacing = 24, .Padding = {.Left = 40, .Right = 32}}, {.Height = HeaderHeight});
     header.Add<Image>({.Color = style.Color, .Corners = TopCorners});
     Object& emblem = Box(header, "Icon", {104, 104});
     Paint(emblem, Cream, Image::Round);
@@ -70,13 +75,15 @@ FrameParts Sheet(Object& layer, std::string name, const FrameStyle& style) {
     // The ground goes on below the safe area, and starts behind the header so that no fringe of it shows.
     const Image::Setup ground{.Color = Cream, .Margins = {.Bottom = -400, .Top = FrameRadius}};
     FrameParts frame = Frame(layer, std::move(name), style, placement, ground);
-    frame.Root.Add<RetractableWindowAnimation>({Engine::RectTransform::Of(frame.Panel), frame.Root.Add<CanvasGroup>(), BlockPanel(frame.Root)});
+    frame.Root.Add<RetractableWindowAnimation>(
+        {Engine::RectTransform::Of(frame.Panel), frame.Root.Add<CanvasGroup>(), BlockPanel(frame.Root)});
     return frame;
 }
 
 FrameParts Dialog(Object& layer, std::string name, const FrameStyle& style) {
     const Placement placement = Placement::At(Anchor::Center, {0, -60}, {DialogWidth, style.Height});
-    const Image::Setup ground{.Color = Cream, .Corners = {0, 0, FrameRadius, FrameRadius}, .Margins = {.Top = FrameRadius}};
+    const Image::Setup ground{
+        .Color = Cream, .Corners = {0, 0, FrameRadius, FrameRadius}, .Margins = {.Top = FrameRadius}};
     FrameParts frame = Frame(layer, std::move(name), style, placement, ground);
     frame.Root.Add<CenteredWindowAnimation>({frame.Panel, frame.Root.Add<CanvasGroup>(), BlockPanel(frame.Root)});
     return frame;

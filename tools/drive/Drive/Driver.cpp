@@ -4,7 +4,6 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Resources.h"
-#include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
 #include "Platform/Offscreen.h"
 #include "Scenes/Scenes.h"
@@ -48,11 +47,6 @@ void Driver::PlantSave(const Game::Core::Data::GameInfoStateData& record) {
 }
 
 void Driver::Ready() {
-    LaunchOnce();
-    if (!_isInitialized && TryFind("StartScreen") == nullptr) {
-        WaitUntil([] { return Game::Core::GameInfo::Instance().IsLoaded(); }, ReadySeconds);
-        Engine::Stage::Current().Load(Scenes::GameSceneIndex);
-    }
     if (!WaitUntil([this] { return _isInitialized && TryFind("StartScreen") == nullptr; }, ReadySeconds)) {
         throw Engine::Error("The game has not started after {} seconds", ReadySeconds);
     }
