@@ -1,7 +1,9 @@
 #include "Game/Core/GameInfo.h"
+#include "Game/Tutorial/TutorialBeginner.h"
 #include "Scenes/Scenes.h"
 #include "Scenes/Screens/Screens.h"
 #include "Scenes/StartUpSteps.h"
+#include "Scenes/World/Field.h"
 
 namespace Scenes {
 
@@ -9,7 +11,14 @@ void BuildGameScene(Engine::Object& root) {
     // First in the tree, so that the immediate steps have run before any other component is created.
     Engine::Object& startUp = root.AddChild("StartUp");
     StartUpSteps steps;
-    BuildScreens(root, steps);
+
+    const auto plan = World::FloorPlan::Load();
+    const World::Field field = World::BuildField(root, plan, steps);
+
+    Engine::Object& tutorial = root.AddChild("Beginner");
+    tutorial.SetActive(false);
+    steps.Add(Deferred::Tutorial, tutorial.Add<Game::Tutorial::TutorialBeginner>({}));
+    BuildScreens(root, field, steps);
 
     auto& initializer = startUp.Add<Zelt::Initialization::Initializer>(steps.InOrder());
     startUp.Add<Game::Core::GameInfoInitializer>({.Initializer = initializer});

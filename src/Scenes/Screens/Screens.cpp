@@ -10,7 +10,7 @@ namespace Scenes {
 
 namespace {
 
-Screens BuildLayers(Engine::Object& root, StartUpSteps& steps) {
+Screens BuildLayers(Engine::Object& root, const World::Field& field, StartUpSteps& steps) {
     const auto layer = [&root](std::string name, LayerOrder order) -> Engine::Object& {
         return Theme::Layer(root, std::move(name), static_cast<int>(order));
     };
@@ -19,6 +19,7 @@ Screens BuildLayers(Engine::Object& root, StartUpSteps& steps) {
     services.Add<Zelt::UI::TapOnButton>({&Engine::AudioClip::Load("Audio/Click")});
     services.Add<Zelt::AudioSource::MusicLauncher>();
     return {.Steps = steps,
+            .Field = field,
             .Hud = BuildHud(layer("Hud", LayerOrder::Hud)),
             .Windows = layer("Windows", LayerOrder::Windows),
             .Currencies = layer("Currencies", LayerOrder::Currencies),
@@ -28,8 +29,8 @@ Screens BuildLayers(Engine::Object& root, StartUpSteps& steps) {
 
 } // namespace
 
-void BuildScreens(Engine::Object& root, StartUpSteps& steps) {
-    const Screens screens = BuildLayers(root, steps);
+void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps& steps) {
+    const Screens screens = BuildLayers(root, field, steps);
     BuildCurrencyBar(screens.Currencies, steps);
     BuildSettings(screens);
 }

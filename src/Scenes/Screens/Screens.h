@@ -5,12 +5,17 @@
 
 namespace Scenes {
 
+namespace World {
+struct Field;
+}
+
 /// The order of the canvases, from back to front.
 enum class LayerOrder { Hud, Windows, Currencies, Tutorial, Overlay, StartScenery, StartScreen };
 
 /// What every builder of a screen is handed. The layers are listed from back to front.
 struct Screens {
     StartUpSteps& Steps;
+    const World::Field& Field;
     HudParts Hud;
     /// Sheets and dialogs; the one opened last is in front.
     Engine::Object& Windows;
@@ -22,6 +27,6 @@ struct Screens {
 };
 
 /// The game scene's whole interface.
-void BuildScreens(Engine::Object& root, StartUpSteps& steps);
+void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps& steps);
 
 } // namespace Scenes
