@@ -3,6 +3,7 @@
 #include "Engine/Core/Error.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -71,6 +72,12 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
 
 DataFolderLock::~DataFolderLock() {
     ::close(_descriptor);
+}
+
+void KeepFreedMemory() {
+    constexpr int Megabyte = 1 << 20;
+    ::mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+    ::mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
 }
 
 MutedErrorOutput::MutedErrorOutput() : _original(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {

@@ -32,6 +32,10 @@ private:
     int _descriptor;
 };
 
+/// Has the allocator keep freed memory for reuse. A software renderer frees many megabytes after each frame, and
+/// getting them back from the system for the next takes longer than the drawing does.
+void KeepFreedMemory();
+
 /// Discards standard error while it lives. Sound and graphics drivers fill it as they look for a device.
 class MutedErrorOutput : Engine::Pinned {
 public:

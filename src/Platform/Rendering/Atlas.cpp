@@ -143,8 +143,8 @@ void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
     scratch.Clear({0, 0, 0, 0});
     gather({View::Turn(), upsideDown}, frame);
     _drawCalls += _meshes.DrawScenery(_shadows);
-    scratch.CopyTo(resolved, {{0, 0}, size}, {0, 0});
-    resolved.CopyTo(_target, {{0, 0}, size}, place.Min);
+    scratch.CopyTo(&resolved, {{0, 0}, size}, {0, 0});
+    resolved.CopyTo(&_target, {{0, 0}, size}, place.Min);
 }
 
 } // namespace Platform

@@ -114,8 +114,8 @@ void Target::Clear(Engine::Color color, PixelBox area) const {
     ClearBound(color);
 }
 
-void Target::CopyTo(const Target& other, PixelBox area, Vector2Int corner, GLbitfield buffers) const {
-    other.Bind();
+void Target::CopyTo(const Target* other, PixelBox area, Vector2Int corner, GLbitfield buffers) const {
+    BindFramebuffer(other != nullptr ? other->_id : 0, area.Size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
     const Vector2Int end = corner + area.Size();
     glBlitFramebuffer(area.Min.x, area.Min.y, area.Max.x, area.Max.y, corner.x, corner.y, end.x, end.y, buffers,

@@ -61,8 +61,8 @@ public:
     void Clear(Engine::Color color) const;
     /// Binds it, clears an area, and keeps drawing within that area until a target is next bound.
     void Clear(Engine::Color color, PixelBox area) const;
-    /// An anti-aliased target can only be copied to the same place.
-    void CopyTo(const Target& other, PixelBox area, Vector2Int corner, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+    /// To the window if there is no other. An anti-aliased target can only be copied to the same place.
+    void CopyTo(const Target* other, PixelBox area, Vector2Int corner, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
 
 private:
     void CheckComplete() const;

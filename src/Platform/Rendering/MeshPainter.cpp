@@ -22,7 +22,7 @@ void main() {
 })";
 
 // A level face in the sun shows exactly its own colour, and shade is cool.
-constexpr const char* LitVertexShader = R"(
+constexpr const char* Lighting = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec3 normal;
@@ -30,15 +30,23 @@ uniform mat4 toClip;
 uniform mat4 toSun;
 uniform vec3 sun;
 uniform vec3 texel; // In the map's own units, in metres, and as depth.
+const vec3 skyLight = vec3(0.75, 0.76, 0.85);
+vec3 Shade() {
+    return color.rgb * mix(vec3(1.0), skyLight + dot(normal, vec3(0.03, 0.04, 0.09)) - 0.04, color.a);
+}
+vec3 Sunlight() {
+    return color.rgb * color.a * (1.0 - skyLight) * max(dot(normal, sun), 0.0) / sun.y;
+})";
+
+constexpr const char* SceneryVertexShader = R"(
 flat out vec3 shade;
 flat out vec3 sunlight;
 out vec3 inShadowMap;
 out float height;
-const vec3 skyLight = vec3(0.75, 0.76, 0.85);
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
-    shade = color.rgb * mix(vec3(1.0), skyLight + dot(normal, vec3(0.03, 0.04, 0.09)) - 0.04, color.a);
-    sunlight = color.rgb * color.a * (1.0 - skyLight) * max(dot(normal, sun), 0.0) / sun.y;
+    shade = Shade();
+    sunlight = Sunlight();
     inShadowMap = (toSun * vec4(position + normal * texel.y * 1.6, 1.0)).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, texel.z);
     height = position.y + 10.0 * (abs(normal.y) + 1.0 - color.a);
 })";
@@ -60,17 +68,21 @@ void main() {
     result = vec4((shade + sunlight * light) * (0.9 + 0.1 * smoothstep(0.0, 0.6, height)), 1.0);
 })";
 
+constexpr const char* MovingVertexShader = R"(
+flat out vec3 lit;
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    lit = Shade() + Sunlight();
+})";
+
+// What the scenery hides is drawn clear: all that it covers in turn is hidden too.
 constexpr const char* MovingFragmentShader = R"(
-uniform sampler2DShadow shadowMap;
 uniform sampler2D backdrop;
 uniform vec4 mapping;
-flat in vec3 shade;
-flat in vec3 sunlight;
-in vec3 inShadowMap;
+flat in vec3 lit;
 out vec4 result;
 void main() {
-    float isSeen = step(gl_FragCoord.z, texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r);
-    result = vec4(shade + sunlight * texture(shadowMap, inShadowMap), 1.0) * isSeen;
+    result = vec4(lit, 1.0) * step(gl_FragCoord.z, texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r);
 })";
 
 bool Overlap(Box2 a, Box2 b) {
@@ -140,8 +152,8 @@ std::array<Gl::Attribute, 3> MeshPainter::Vertex::Layout() {
 
 MeshPainter::MeshPainter()
     : _depth(DepthVertexShader, "void main() {}"),
-      _scenery(LitVertexShader, SceneryFragmentShader),
-      _moving(LitVertexShader, MovingFragmentShader) {}
+      _scenery(std::string(Lighting) + SceneryVertexShader, SceneryFragmentShader),
+      _moving(std::string(Lighting) + MovingVertexShader, MovingFragmentShader) {}
 
 void MeshPainter::Begin(const Projection& projection, Box2 area) {
     _projection = projection;
@@ -182,29 +194,25 @@ int MeshPainter::DrawDepth() {
 }
 
 int MeshPainter::DrawScenery(const ShadowMap& shadows) {
-    Light(_scenery, shadows);
+    const float metres = shadows.MetresPerTexel();
+    _scenery.Use();
+    _scenery.Set("toSun", shadows.Seen.ToClip());
+    _scenery.Set("texel", Vector3(1 / static_cast<float>(shadows.Target.Size().x), metres,
+                                  metres / (2 * shadows.Seen.Reach) + 1.0F / 0xFFFF));
+    _scenery.Set("shadowMap", shadows.Depth, 0);
     return Draw(_scenery);
 }
 
-int MeshPainter::DrawMoving(const ShadowMap& shadows, const Backdrop& backdrop) {
-    Light(_moving, shadows);
-    _moving.Set("backdrop", backdrop.Depth, 1);
+int MeshPainter::DrawMoving(const Backdrop& backdrop) {
+    _moving.Use();
+    _moving.Set("backdrop", backdrop.Depth, 0);
     _moving.Set("mapping", backdrop.Mapping);
     return Draw(_moving);
 }
 
-void MeshPainter::Light(const Gl::Program& program, const ShadowMap& shadows) const {
-    const float metres = shadows.MetresPerTexel();
-    program.Use();
-    program.Set("toSun", shadows.Seen.ToClip());
-    program.Set("sun", TowardsViewer(Sun::Turn()));
-    program.Set("texel", Vector3(1 / static_cast<float>(shadows.Target.Size().x), metres,
-                                 metres / (2 * shadows.Seen.Reach) + 1.0F / 0xFFFF));
-    program.Set("shadowMap", shadows.Depth, 0);
-}
-
 int MeshPainter::Draw(const Gl::Program& program) {
     program.Set("toClip", _projection.ToClip());
+    program.Set("sun", TowardsViewer(Sun::Turn()));
     Gl::SetMode(Gl::Mode::DepthTested);
     return _batch.Flush();
 }

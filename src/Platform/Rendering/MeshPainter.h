@@ -60,7 +60,7 @@ public:
     /// Each draws what was gathered into the bound target, and returns the number of draw calls.
     int DrawDepth();
     int DrawScenery(const ShadowMap& shadows);
-    int DrawMoving(const ShadowMap& shadows, const Backdrop& backdrop);
+    int DrawMoving(const Backdrop& backdrop);
 
 private:
     struct Vertex {
@@ -72,7 +72,6 @@ private:
         glm::vec<4, std::int8_t> Normal;
     };
 
-    void Light(const Gl::Program& program, const ShadowMap& shadows) const;
     int Draw(const Gl::Program& program);
 
     Gl::Program _depth;

@@ -37,6 +37,24 @@ Vector2Int FloorTo(Vector2Int step, Vector2Int value) {
     return value - (value % step + step) % step;
 }
 
+/// Cuts an area of the picture plane where a texture wraps around. Gives the texels of each piece, and the pixel of
+/// the plane that the texture's corner stands for there.
+template <class Visit>
+void ForEachLap(PixelBox area, Vector2Int textureSize, const Visit& visit) {
+    for (const Vector2Int lap : {Vector2Int(0, 0), Vector2Int(1, 0), Vector2Int(0, 1), Vector2Int(1, 1)}) {
+        const Vector2Int origin = FloorTo(textureSize, area.Min) + lap * textureSize;
+        const PixelBox piece = area.Within({origin, origin + textureSize});
+        if (!piece.IsEmpty()) {
+            visit(PixelBox{piece.Min - origin, piece.Max - origin}, origin);
+        }
+    }
+}
+
+/// The pixel of the picture plane at the bottom left of the screen.
+Vector2 Corner(const View& view) {
+    return glm::round(view.Center * view.PixelsPerMetre - view.ScreenSize * 0.5F);
+}
+
 } // namespace
 
 SceneryCache::Surface::Surface(Vector2Int size)
@@ -59,7 +77,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     }
     ChooseScale(view.PixelsPerMetre);
 
-    const Vector2 corner = (view.Center - view.ScreenSize * 0.5F / view.PixelsPerMetre) * _scale;
+    const Vector2 corner = Corner(view) * (_scale / view.PixelsPerMetre);
     const Vector2Int origin = FloorTo(Vector2Int(Stride), Vector2Int(glm::floor(corner)) - 1);
     const PixelBox wanted{origin, origin + size};
     const PixelBox kept = std::exchange(_painted, wanted).Within(wanted);
@@ -81,8 +99,18 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
 Backdrop SceneryCache::Backdrop(const View& view) const {
     const Vector2 size = _surface->Kept.Size();
     const float stretch = _scale / view.PixelsPerMetre;
-    const Vector2 corner = glm::round(view.Center * view.PixelsPerMetre - view.ScreenSize * 0.5F) * stretch;
-    return {_surface->Depth, {stretch / size, glm::mod(corner, size) / size}};
+    return {_surface->Depth, {stretch / size, glm::mod(Corner(view) * stretch, size) / size}};
+}
+
+bool SceneryCache::TryCopy(const View& view, const Gl::Target* surface) const {
+    if (_scale != view.PixelsPerMetre) {
+        return false;
+    }
+    const PixelBox seen{Corner(view), Corner(view) + view.ScreenSize};
+    ForEachLap(seen, _surface->Kept.Size(), [&](PixelBox texels, Vector2Int origin) {
+        _surface->Kept.CopyTo(surface, texels, origin + texels.Min - seen.Min);
+    });
+    return true;
 }
 
 Box3 SceneryCache::TakeChanges(const DrawList& list) {
@@ -161,26 +189,18 @@ void SceneryCache::ChooseScale(float pixelsPerMetre) {
 }
 
 void SceneryCache::Paint(const DrawList& list, PixelBox area) {
-    const Vector2Int size = _surface->Kept.Size();
-    for (const Vector2Int lap : {Vector2Int(0, 0), Vector2Int(1, 0), Vector2Int(0, 1), Vector2Int(1, 1)}) {
-        const Vector2Int origin = FloorTo(size, area.Min) + lap * size;
-        const PixelBox piece = area.Within({origin, origin + size});
-        if (!piece.IsEmpty()) {
-            PaintUnwrapped(list, piece, origin);
-        }
-    }
-}
-
-void SceneryCache::PaintUnwrapped(const DrawList& list, PixelBox area, Vector2Int origin) {
     const auto inMetres = [this](PixelBox box) { return Box2{Vector2(box.Min) / _scale, Vector2(box.Max) / _scale}; };
-    _painter.Begin({View::Turn(), inMetres({origin, origin + _surface->Kept.Size()})}, inMetres(area));
-    for (const SceneryInstance& each : list.Scenery) {
-        _painter.Add(each.Instance);
-    }
-    const PixelBox texels{area.Min - origin, area.Max - origin};
-    _surface->Scratch.Clear(_background, texels);
-    _drawCalls += _painter.DrawScenery(_shadows);
-    _surface->Scratch.CopyTo(_surface->Kept, texels, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Vector2Int size = _surface->Kept.Size();
+    ForEachLap(area, size, [&](PixelBox texels, Vector2Int origin) {
+        _painter.Begin({View::Turn(), inMetres({origin, origin + size})},
+                       inMetres({origin + texels.Min, origin + texels.Max}));
+        for (const SceneryInstance& each : list.Scenery) {
+            _painter.Add(each.Instance);
+        }
+        _surface->Scratch.Clear(_background, texels);
+        _drawCalls += _painter.DrawScenery(_shadows);
+        _surface->Scratch.CopyTo(&_surface->Kept, texels, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    });
 }
 
 } // namespace Platform

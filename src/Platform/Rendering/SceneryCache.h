@@ -20,7 +20,9 @@ public:
 
     const Gl::Texture& Color() const { return _surface->Color; }
     Platform::Backdrop Backdrop(const Engine::View& view) const;
-    const ShadowMap& Shadows() const { return _shadows; }
+    /// Fills the surface with the view by copying, which is much the quickest way. False, and does nothing, while the
+    /// picture has to be stretched.
+    bool TryCopy(const Engine::View& view, const Gl::Target* surface) const;
 
 private:
     struct Surface {
@@ -44,7 +46,6 @@ private:
     void ChooseScale(float pixelsPerMetre);
     /// Areas are pixels of the picture plane.
     void Paint(const Engine::DrawList& list, Gl::PixelBox area);
-    void PaintUnwrapped(const Engine::DrawList& list, Gl::PixelBox area, Gl::Vector2Int origin);
 
     MeshPainter& _painter;
     ShadowMap _shadows{4096};

@@ -6,6 +6,8 @@ using namespace Engine;
 
 namespace {
 
+constexpr int LayerFineness = 2;
+constexpr int TileSide = 16;
 /// Floors and rugs up to this height still take a blob shadow.
 constexpr float BlobClearance = 0.08F;
 /// The share of a true shadow's length that a blob has.
@@ -21,12 +23,12 @@ void main() {
     corner = cornerIn;
 })";
 
-constexpr const char* SceneryFragmentShader = R"(
-uniform sampler2D scenery;
+constexpr const char* PictureFragmentShader = R"(
+uniform sampler2D picture;
 uniform vec4 mapping;
 out vec4 result;
 void main() {
-    result = texture(scenery, gl_FragCoord.xy * mapping.xy + mapping.zw);
+    result = texture(picture, gl_FragCoord.xy * mapping.xy + mapping.zw);
 })";
 
 constexpr const char* BlobFragmentShader = R"(
@@ -38,13 +40,6 @@ void main() {
     float isSeen = step(gl_FragCoord.z, texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r);
     float edge = length(max(abs(corner) - 0.25, 0.0)) / 0.75;
     result = vec4(0.01, 0.015, 0.09, 0.24) * isSeen * smoothstep(0.0, 0.45, 1.0 - edge);
-})";
-
-constexpr const char* LayerFragmentShader = R"(
-uniform sampler2D layer;
-out vec4 result;
-void main() {
-    result = texelFetch(layer, ivec2(gl_FragCoord.xy), 0);
 })";
 
 /// Moved by less than a pixel, so that the kept picture lies exactly on the screen's pixels.
@@ -61,14 +56,13 @@ std::array<Gl::Attribute, 2> WorldPainter::Vertex::Layout() {
 }
 
 WorldPainter::Layer::Layer(Vector2Int size)
-    : Color(size, GL_RGBA8, GL_NEAREST), Resolved(size, &Color, nullptr), Scratch(size) {}
+    : Color(size, GL_RGBA8, GL_LINEAR), Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Target(size, &Color, &Depth) {}
 
 WorldPainter::WorldPainter(MeshPainter& meshes)
     : _meshes(meshes),
       _scenery(meshes),
-      _sceneryProgram(PatchVertexShader, SceneryFragmentShader),
-      _blobProgram(PatchVertexShader, BlobFragmentShader),
-      _layerProgram(PatchVertexShader, LayerFragmentShader) {}
+      _pictureProgram(PatchVertexShader, PictureFragmentShader),
+      _blobProgram(PatchVertexShader, BlobFragmentShader) {}
 
 int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     const View view = OnWholePixels(*list.View);
@@ -78,25 +72,23 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     int drawCalls = _scenery.Update(list, view);
     const Backdrop backdrop = _scenery.Backdrop(view);
 
-    if (!_layer || _layer->Scratch.Size() != size) {
-        _layer.emplace(size);
+    if (!_layer || _layer->Target.Size() != size * LayerFineness) {
+        _layer.emplace(size * LayerFineness);
     }
     _meshes.Begin(projection, projection.Area);
     for (const MeshInstance& instance : list.Moving) {
         _meshes.Add(instance);
     }
-    _layer->Scratch.Clear({0, 0, 0, 0});
-    drawCalls += _meshes.DrawMoving(_scenery.Shadows(), backdrop);
-    _layer->Scratch.CopyTo(_layer->Resolved, {{0, 0}, size}, {0, 0});
+    _layer->Target.Clear({0, 0, 0, 0});
+    drawCalls += _meshes.DrawMoving({backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)});
 
+    const bool isCopied = _scenery.TryCopy(view, surface);
     Gl::BindSurface(surface, size);
-    Gl::SetMode(Gl::Mode::Replace);
-    _sceneryProgram.Use();
-    _sceneryProgram.Set("toClip", Matrix(1));
-    _sceneryProgram.Set("scenery", _scenery.Color(), 0);
-    _sceneryProgram.Set("mapping", backdrop.Mapping);
-    AddPatch(Vector3(0), {1, 0, 0}, {0, 1, 0});
-    drawCalls += _patches.Flush();
+    if (!isCopied) {
+        Gl::SetMode(Gl::Mode::Replace);
+        AddPatch(Vector3(0), {1, 0, 0}, {0, 1, 0});
+        drawCalls += DrawPatchesFrom(_scenery.Color(), backdrop.Mapping);
+    }
 
     Gl::SetMode(Gl::Mode::Blended);
     _blobProgram.Use();
@@ -108,11 +100,48 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     }
     drawCalls += _patches.Flush();
 
-    _layerProgram.Use();
-    _layerProgram.Set("toClip", Matrix(1));
-    _layerProgram.Set("layer", _layer->Color, 0);
-    AddPatch(Vector3(0), {1, 0, 0}, {0, 1, 0});
-    return drawCalls + _patches.Flush();
+    AddMovingTiles(list, projection);
+    return drawCalls + DrawPatchesFrom(_layer->Color, {1.0F / view.ScreenSize, 0, 0});
+}
+
+int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping) {
+    _pictureProgram.Use();
+    _pictureProgram.Set("toClip", Matrix(1));
+    _pictureProgram.Set("picture", picture, 0);
+    _pictureProgram.Set("mapping", mapping);
+    return _patches.Flush();
+}
+
+void WorldPainter::AddMovingTiles(const DrawList& list, const Projection& projection) {
+    const Vector2Int count = Vector2Int(list.View->ScreenSize) / TileSide + 1;
+    const Vector2 tilesPerMetre = Vector2(count) / projection.Area.Size();
+    _tiles.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    for (const MeshInstance& instance : list.Moving) {
+        const Box2 outline = Outline(instance.Part->Bounds, projection.Turn * instance.Placement);
+        const Vector2 origin = projection.Area.Min;
+        const Vector2 margin(1.0F / TileSide);
+        const Box2 area{(outline.Min - origin) * tilesPerMetre - margin, (outline.Max - origin) * tilesPerMetre + margin};
+        const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within({{0, 0}, count});
+        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+                _tiles[y * count.x + x] = true;
+            }
+        }
+    }
+
+    const Vector2 half = 1.0F / Vector2(count);
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) {
+            const int first = x;
+            while (x < count.x && _tiles[y * count.x + x]) {
+                ++x;
+            }
+            if (x > first) {
+                const Vector2 center = Vector2(first + x, 2 * y + 1) * half - 1.0F;
+                AddPatch({center, 0}, {half.x * static_cast<float>(x - first), 0, 0}, {0, half.y, 0});
+            }
+        }
+    }
 }
 
 void WorldPainter::AddPatch(Vector3 center, Vector3 across, Vector3 along) {

@@ -21,24 +21,29 @@ private:
         Engine::Vector2 Corner;
     };
 
+    /// Twice as fine as the screen each way. Without a graphics card that smooths edges sooner than multisampling.
     struct Layer {
         explicit Layer(Gl::Vector2Int size);
 
         Gl::Texture Color;
-        Gl::Target Resolved;
-        Gl::Target Scratch;
+        Gl::Texture Depth;
+        Gl::Target Target;
     };
 
+    /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture.
+    int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping);
     void AddPatch(Engine::Vector3 center, Engine::Vector3 across, Engine::Vector3 along);
+    /// Covers as little of the screen as will hold all that moves.
+    void AddMovingTiles(const Engine::DrawList& list, const Projection& projection);
     void AddBlob(const Engine::BlobShadow& blob, float pixelsPerMetre);
 
     MeshPainter& _meshes;
     SceneryCache _scenery;
-    Gl::Program _sceneryProgram;
+    Gl::Program _pictureProgram;
     Gl::Program _blobProgram;
-    Gl::Program _layerProgram;
     Gl::Batch<Vertex> _patches;
     std::optional<Layer> _layer;
+    std::vector<bool> _tiles;
 };
 
 } // namespace Platform
