@@ -20,12 +20,12 @@ bool CanStandIn(int made, int wanted) {
     return 10 * made >= 7 * wanted && made <= 2 * wanted;
 }
 
-/// The square of the picture plane that shows all of a mesh.
-Box2 Frame(const Mesh& mesh) {
+/// The square of a plane that shows all of a mesh.
+Box2 Frame(const Mesh& mesh, const Matrix& turn) {
     Box3 seen;
     for (const Mesh::Part& part : mesh.Parts()) {
         for (const Vector3 corner : part.Corners) {
-            seen.Include(View::Turn() * Vector4(corner, 1));
+            seen.Include(turn * Vector4(corner, 1));
         }
     }
     const Vector2 center = seen.Center();
@@ -129,7 +129,7 @@ void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
             _meshes.Add({&part});
         }
     };
-    _shadows.Cover(mesh.Bounds(), 0.1F);
+    _shadows.Seen.Area = Frame(mesh, Sun::Turn());
     _shadows.Target.Clear({});
     gather(_shadows.Seen, _shadows.Seen.Area);
     _drawCalls += _meshes.DrawDepth();
@@ -138,7 +138,7 @@ void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
     const Gl::Texture color(size, GL_RGBA8, GL_NEAREST);
     const Gl::Target resolved(size, &color, nullptr);
     const Gl::Target scratch(size);
-    const Box2 frame = Frame(mesh);
+    const Box2 frame = Frame(mesh, View::Turn());
     const Box2 upsideDown{{frame.Min.x, frame.Max.y}, {frame.Max.x, frame.Min.y}};
     scratch.Clear({0, 0, 0, 0});
     gather({View::Turn(), upsideDown}, frame);

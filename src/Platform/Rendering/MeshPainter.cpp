@@ -137,13 +137,6 @@ ShadowMap::ShadowMap(int side)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void ShadowMap::Cover(const Box3& casters, float marginMetres) {
-    const Box3 turned = (casters.IsEmpty() ? Box3{Vector3(0), Vector3(0)} : casters).Through(Sun::Turn());
-    const Vector2 center = turned.Center();
-    const float half = std::max(turned.Size().x, turned.Size().y) / 2 + marginMetres;
-    Seen = {Sun::Turn(), {center - half, center + half}, std::max(-turned.Min.z, turned.Max.z) + 2 * half};
-}
-
 std::array<Gl::Attribute, 3> MeshPainter::Vertex::Layout() {
     return {{{3, GL_FLOAT, offsetof(Vertex, Position)},
              {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color)},
@@ -198,7 +191,7 @@ int MeshPainter::DrawScenery(const ShadowMap& shadows) {
     _scenery.Use();
     _scenery.Set("toSun", shadows.Seen.ToClip());
     _scenery.Set("texel", Vector3(1 / static_cast<float>(shadows.Target.Size().x), metres,
-                                  metres / (2 * shadows.Seen.Reach) + 1.0F / 0xFFFF));
+                                  metres / (2 * Projection::Reach) + 1.0F / 0xFFFF));
     _scenery.Set("shadowMap", shadows.Depth, 0);
     return Draw(_scenery);
 }

@@ -7,11 +7,12 @@ namespace Platform {
 
 /// A rectangle of the plane that a camera or the sun looks at.
 struct Projection {
+    /// How many metres before and behind the plane things may be.
+    static constexpr float Reach = 400;
+
     /// From the world to that plane, in metres.
     Engine::Matrix Turn{1};
     Engine::Box2 Area;
-    /// How far before and behind the plane things may be.
-    float Reach = 400;
 
     Engine::Matrix ToClip() const;
 };
@@ -31,13 +32,12 @@ Engine::Vector3 ShadowPerMetre();
 struct ShadowMap {
     explicit ShadowMap(int side);
 
-    /// Centres the map on some part of the world, with at least that much room around it.
-    void Cover(const Engine::Box3& casters, float marginMetres);
     float MetresPerTexel() const { return Seen.Area.Size().x / static_cast<float>(Target.Size().x); }
 
     Gl::Texture Depth;
     Gl::Target Target;
-    Projection Seen;
+    /// Its area is square.
+    Projection Seen{Sun::Turn()};
 };
 
 /// The depth of the scenery, which hides what moves behind it.

@@ -1,5 +1,7 @@
 #include "Platform/Rendering/SceneryCache.h"
 
+#include "Engine/Drawing/Camera.h"
+
 #include <algorithm>
 
 namespace Platform {
@@ -14,12 +16,26 @@ constexpr int Stride = 32;
 /// During a zoom the picture is painted this much smaller than it is shown, and is stretched up to the limit.
 constexpr float ZoomReserve = 0.8F;
 constexpr float MostStretch = 1.5F;
-/// Lower things are floors, which cast no shadow and may stretch far.
+/// Lower things are floors, which cast no shadow.
 constexpr float LowestCaster = 0.12F;
-constexpr float ShadowMapMargin = 6;
+/// What is higher may be lit wrongly.
+constexpr float HighestReceiver = 16;
+constexpr float FinestShadowTexel = 1.0F / 32;
+/// How much wider than needed the shadow map is at least, so that it seldom has to move.
+constexpr float ShadowMapSlack = 1.25F;
 
-bool CastsShadow(const Box3& bounds) {
-    return bounds.Max.y > LowestCaster;
+/// The part of the sun's plane that holds all that may show in a part of the picture plane.
+Box2 AsTheSunSees(Box2 pictured) {
+    Box3 seen;
+    for (const float x : {pictured.Min.x, pictured.Max.x}) {
+        for (const float y : {pictured.Min.y, pictured.Max.y}) {
+            for (const float height : {-1.0F, HighestReceiver}) {
+                seen.Include(Sun::Turn() *
+                             Vector4(Camera::PositionToSee(Vector4(x, y, 0, 0) * View::Turn(), height), 1));
+            }
+        }
+    }
+    return {seen.Min, seen.Max};
 }
 
 void Include(Box3& box, const Box3& other) {
@@ -70,9 +86,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
         _surface.emplace(size);
         _painted = {};
     }
-    const Box3 changes = TakeChanges(list);
-    const bool areShadowsKept = UpdateShadows(list, changes);
-    if (std::exchange(_background, list.Background) != list.Background || !areShadowsKept) {
+    if (std::exchange(_background, list.Background) != list.Background) {
         _painted = {};
     }
     ChooseScale(view.PixelsPerMetre);
@@ -80,6 +94,9 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     const Vector2 corner = Corner(view) * (_scale / view.PixelsPerMetre);
     const Vector2Int origin = FloorTo(Vector2Int(Stride), Vector2Int(glm::floor(corner)) - 1);
     const PixelBox wanted{origin, origin + size};
+    const Box3 changes = TakeChanges(list);
+    UpdateShadows(list, changes, InMetres(wanted));
+
     const PixelBox kept = std::exchange(_painted, wanted).Within(wanted);
     if (kept.IsEmpty()) {
         Paint(list, wanted);
@@ -133,46 +150,37 @@ Box3 SceneryCache::TakeChanges(const DrawList& list) {
     return changes;
 }
 
-bool SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes) {
-    const bool isLaid = _shadows.MetresPerTexel() > 0;
-    if (isLaid && changes.IsEmpty()) {
-        return true;
+void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes, Box2 pictured) {
+    const Box2 needed = AsTheSunSees(pictured);
+    const auto side = static_cast<float>(_shadows.Target.Size().x);
+    float texel = FinestShadowTexel;
+    while (texel * side < ShadowMapSlack * std::max(needed.Size().x, needed.Size().y)) {
+        texel *= 2;
     }
-    Box3 casters;
-    for (const Known& each : _known) {
-        if (CastsShadow(each.Bounds)) {
-            Include(casters, each.Bounds);
-        }
-    }
-    // The edge of the map stays clear, since all that lies beyond is lit as the edge is.
-    const Box2 needed = Outline(casters, Sun::Turn());
-    const Box2& covered = _shadows.Seen.Area;
-    const bool isKept =
-        isLaid && (casters.IsEmpty() || (covered.Contains(needed.Min - 1.0F) && covered.Contains(needed.Max + 1.0F)));
 
-    Box2 area = Outline(changes, Sun::Turn());
-    if (isKept) {
-        const float texel = _shadows.MetresPerTexel();
-        const PixelBox texels = PixelBox::Around({(area.Min - covered.Min) / texel, (area.Max - covered.Min) / texel});
-        const PixelBox cleared = texels.Within({Vector2Int(0), _shadows.Target.Size()});
-        if (cleared.IsEmpty()) {
-            return true;
-        }
-        _shadows.Target.Clear({}, cleared);
-        area = {area.Min - texel, area.Max + texel};
-    } else {
-        _shadows.Cover(casters, ShadowMapMargin);
+    Box2& covered = _shadows.Seen.Area;
+    if (texel != _shadows.MetresPerTexel() || !covered.Contains(needed.Min) || !covered.Contains(needed.Max)) {
+        // Moved by whole texels, so that the shadows to be painted match those that have been.
+        const Vector2 corner = glm::round(needed.Center() / texel - side / 2) * texel;
+        covered = {corner, corner + side * texel};
         _shadows.Target.Clear({});
-        area = covered;
+        CastShadows(list, covered);
+    } else if (!changes.IsEmpty()) {
+        const Box2 area = Outline(changes, Sun::Turn());
+        const PixelBox texels = PixelBox::Around({(area.Min - covered.Min) / texel, (area.Max - covered.Min) / texel});
+        _shadows.Target.Clear({}, texels);
+        CastShadows(list, {area.Min - texel, area.Max + texel});
     }
+}
+
+void SceneryCache::CastShadows(const DrawList& list, Box2 area) {
     _painter.Begin(_shadows.Seen, area);
     for (std::size_t i = 0; i < _known.size(); ++i) {
-        if (CastsShadow(_known[i].Bounds)) {
+        if (_known[i].Bounds.Max.y > LowestCaster) {
             _painter.Add(list.Scenery[i].Instance);
         }
     }
     _drawCalls += _painter.DrawDepth();
-    return isKept;
 }
 
 void SceneryCache::ChooseScale(float pixelsPerMetre) {
@@ -188,12 +196,15 @@ void SceneryCache::ChooseScale(float pixelsPerMetre) {
     }
 }
 
+Box2 SceneryCache::InMetres(PixelBox area) const {
+    return {Vector2(area.Min) / _scale, Vector2(area.Max) / _scale};
+}
+
 void SceneryCache::Paint(const DrawList& list, PixelBox area) {
-    const auto inMetres = [this](PixelBox box) { return Box2{Vector2(box.Min) / _scale, Vector2(box.Max) / _scale}; };
     const Vector2Int size = _surface->Kept.Size();
     ForEachLap(area, size, [&](PixelBox texels, Vector2Int origin) {
-        _painter.Begin({View::Turn(), inMetres({origin, origin + size})},
-                       inMetres({origin + texels.Min, origin + texels.Max}));
+        _painter.Begin({View::Turn(), InMetres({origin, origin + size})},
+                       InMetres({origin + texels.Min, origin + texels.Max}));
         for (const SceneryInstance& each : list.Scenery) {
             _painter.Add(each.Instance);
         }

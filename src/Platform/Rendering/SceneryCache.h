@@ -41,10 +41,11 @@ private:
 
     /// The box around all that has come or gone since the last call.
     Engine::Box3 TakeChanges(const Engine::DrawList& list);
-    /// Returns false if the map had to be laid anew, which changes every shadow a little.
-    bool UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes);
+    void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes, Engine::Box2 pictured);
+    void CastShadows(const Engine::DrawList& list, Engine::Box2 area);
     void ChooseScale(float pixelsPerMetre);
     /// Areas are pixels of the picture plane.
+    Engine::Box2 InMetres(Gl::PixelBox area) const;
     void Paint(const Engine::DrawList& list, Gl::PixelBox area);
 
     MeshPainter& _painter;

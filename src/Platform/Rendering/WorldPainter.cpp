@@ -120,7 +120,8 @@ void WorldPainter::AddMovingTiles(const DrawList& list, const Projection& projec
         const Box2 outline = Outline(instance.Part->Bounds, projection.Turn * instance.Placement);
         const Vector2 origin = projection.Area.Min;
         const Vector2 margin(1.0F / TileSide);
-        const Box2 area{(outline.Min - origin) * tilesPerMetre - margin, (outline.Max - origin) * tilesPerMetre + margin};
+        const Box2 area{(outline.Min - origin) * tilesPerMetre - margin,
+                        (outline.Max - origin) * tilesPerMetre + margin};
         const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within({{0, 0}, count});
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
