@@ -4,6 +4,8 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Timing/Clock.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 Object& ObjectPool::Spawn(const ObjectTemplate& from, Vector3 position, Quaternion rotation) {
@@ -36,14 +38,13 @@ void ObjectPool::Return(Object& instance) {
     instance.SetActive(false);
 }
 
-std::vector<double> ObjectPool::Ages() const {
-    std::vector<double> ages;
+double ObjectPool::OldestSeconds() const {
+    const double now = Clock::Current().Seconds();
+    double earliest = now;
     for (const auto& [object, instance] : _instances) {
-        if (instance.SpawnedAt) {
-            ages.push_back(Clock::Current().Seconds() - *instance.SpawnedAt);
-        }
+        earliest = std::min(earliest, instance.SpawnedAt.value_or(now));
     }
-    return ages;
+    return now - earliest;
 }
 
 } // namespace Engine

@@ -28,8 +28,8 @@ public:
 
     int SpawnedCount() const { return _spawnedCount; }
     int ReturnedCount() const { return _returnedCount; }
-    /// For each instance that is out, the frame time since it was spawned; in no particular order.
-    std::vector<double> Ages() const;
+    /// The longest that any instance has been out, in frame time; 0 if none is.
+    double OldestSeconds() const;
 
 private:
     struct Instance {

@@ -125,8 +125,7 @@ TEST(ObjectPool, HandsOutAgainWhatWasReturnedOfTheSameTemplate) {
 
     EXPECT_EQ(pool.SpawnedCount(), 3);
     EXPECT_EQ(pool.ReturnedCount(), 1);
-    EXPECT_EQ(pool.Ages().size(), 2U);
-    EXPECT_NEAR(std::ranges::max(pool.Ages()), 2, 0.02);
+    EXPECT_NEAR(pool.OldestSeconds(), 2, 0.02);
 }
 
 } // namespace

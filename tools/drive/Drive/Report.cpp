@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Timing/Clock.h"
+#include "Engine/World/ObjectPool.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/World/WorldState.h"
 #include "Zelt/UI/Windows/Window.h"
@@ -48,6 +49,19 @@ std::vector<std::string> OpenWindows() {
     return names;
 }
 
+VisitorsReport CountVisitors() {
+    const Engine::Object* visitors = Engine::Stage::Current().Root().FindChild("Mall/Visitors");
+    if (visitors == nullptr) {
+        return {};
+    }
+    const auto& pool = *visitors->Find<Engine::ObjectPool>();
+    // The live ones are counted in the scene, so that the three figures can disagree if the pool is wrong.
+    return {.Live = static_cast<int>(std::ranges::count_if(visitors->Children(), &Engine::Object::IsActive)),
+            .Spawned = pool.SpawnedCount(),
+            .Returned = pool.ReturnedCount(),
+            .OldestSeconds = Rounded(pool.OldestSeconds(), 10)};
+}
+
 void AddState(Report& report, const Game::Core::GameInfo& game) {
     const auto& world = game.World();
     report.Money = world.Currency.Money.Value();
@@ -91,6 +105,7 @@ FrameReport FrameMeter::Read() const {
 Report MakeReport(const FrameMeter& frames) {
     Report report{.Seconds = Rounded(Engine::Clock::Current().Seconds(), 100),
                   .Windows = OpenWindows(),
+                  .Visitors = CountVisitors(),
                   .Frame = frames.Read(),
                   .Warnings = Engine::Log::ProblemCount(),
                   .MemoryMb = Rounded(ResidentMegabytes(), 10)};

@@ -30,6 +30,15 @@ private:
     int _drawCalls = 0;
 };
 
+/// Spawned and Returned count from the start of the run.
+struct VisitorsReport {
+    int Live = 0;
+    int Spawned = 0;
+    int Returned = 0;
+    double OldestSeconds = 0;
+};
+BOOST_DESCRIBE_STRUCT(VisitorsReport, (), (Live, Spawned, Returned, OldestSeconds))
+
 /// How the game stands. What the game does not have yet, as before its state is loaded, is zero or empty.
 struct Report {
     double Seconds = 0;
@@ -42,6 +51,7 @@ struct Report {
     bool TutorialCompleted = false;
     /// The class names of the open windows.
     std::vector<std::string> Windows;
+    VisitorsReport Visitors;
     FrameReport Frame;
     /// Warnings and errors logged so far.
     int Warnings = 0;
@@ -49,7 +59,7 @@ struct Report {
 };
 BOOST_DESCRIBE_STRUCT(Report, (),
                       (Seconds, Money, Gems, Reputation, TrustEmblems, ProfitPerMinute, OpenRooms, TutorialCompleted,
-                       Windows, Frame, Warnings, MemoryMb))
+                       Windows, Visitors, Frame, Warnings, MemoryMb))
 
 /// Looks at the running application.
 Report MakeReport(const FrameMeter& frames);
