@@ -202,7 +202,8 @@ TEST_F(StateAnalytics, StandInKeepsTheNewestLinesAndNeverStopsTheGame) {
     AnalyticsService::Track("late");
     EXPECT_FALSE(Engine::ReadFile(service.File()));
     Wait(2);
-    EXPECT_EQ(Engine::ReadFile(service.File()), R"({"Time":1767268800,"Event":"late","Parameters":{"late":1}})" "\n");
+    EXPECT_EQ(Engine::ReadFile(service.File()), R"({"Time":1767268800,"Event":"late","Parameters":{"late":1}})"
+                                                "\n");
 
     service.Logging = {};
     for (int i = 0; i < 100; ++i) {

@@ -291,7 +291,9 @@ TEST_F(VisitorKinds, OnlySoundLinksAreRestored) {
         const char* Case;
         bool IsOpen;
         int Saved, Restored;
-    } cases[] = {{"sound", true, Hall, Hall}, {"closed kind", false, Hall, 0}, {"no such room", true, 99, 0},
+    } cases[] = {{"sound", true, Hall, Hall},
+                 {"closed kind", false, Hall, 0},
+                 {"no such room", true, 99, 0},
                  {"room is taken", true, Cafe, 0}};
     for (const auto& it : cases) {
         SCOPED_TRACE(it.Case);

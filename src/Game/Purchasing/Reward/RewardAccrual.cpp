@@ -13,9 +13,9 @@ using Zelt::ZeltMath::Saturate;
 
 namespace {
 
-class MoneyCalculator final : public IProfitCalculator {
+class MoneyProfitCalculator final : public IProfitCalculator {
 public:
-    explicit MoneyCalculator(const Core::GameInfo& game)
+    explicit MoneyProfitCalculator(const Core::GameInfo& game)
         : _building(game.World().Building), _doubling(game.Purchases().AdsBonuses.TemporaryMoneyBonus.MoneyBonus) {}
 
     double Calculate(double multiplier) const override {
@@ -30,7 +30,7 @@ private:
     const Zelt::Boosters::Common::IBooster& _doubling;
 };
 
-class ReputationCalculator final : public IProfitCalculator {
+class ReputationProfitCalculator final : public IProfitCalculator {
 public:
     double Calculate(double multiplier) const override {
         return std::max(BuildingState::Instance().Rooms.FlowPerHour.Value(), Minimum) * multiplier;
@@ -51,8 +51,8 @@ Data::ChestRewardData& EntryOf(VisitorState& kind, std::vector<Data::ChestReward
 
 void RewardAccrual::OnAwake() {
     _waiting = _gameInfo.WhenLoaded([this] {
-        _money = std::make_unique<MoneyCalculator>(_gameInfo);
-        _reputation = std::make_unique<ReputationCalculator>();
+        _money = std::make_unique<Reward::MoneyProfitCalculator>(_gameInfo);
+        _reputation = std::make_unique<Reward::ReputationProfitCalculator>();
     });
 }
 

@@ -74,35 +74,45 @@ private:
     Engine::Subscription _watching;
 };
 
-/// Open a room, or raise its level.
-class RoomGoal final : public CountingGoal {
+class RoomGoal : public CountingGoal {
 public:
-    RoomGoal(const MissionConfig& config, const RoomState& room) : CountingGoal(config, 1), _room(room) {
-        if (config.MissionType == MissionType::PurchaseRoom) {
-            AwaitOpen(room);
-        } else {
-            AwaitLevel(room.Improvement);
-        }
-    }
-
-    std::string GetDescription() const override {
+    std::string GetDescription() const final {
         return Describe({Text(_room.Config.Name), std::to_string(Config().TargetProgress)});
     }
+
+protected:
+    RoomGoal(const MissionConfig& config, const RoomState& room) : CountingGoal(config, 1), _room(room) {}
 
 private:
     const RoomState& _room;
 };
 
-/// Buy a service place or a content item, or raise its level.
+class PurchaseRoom final : public RoomGoal {
+public:
+    PurchaseRoom(const MissionConfig& config, const RoomState& room) : RoomGoal(config, room) { AwaitOpen(room); }
+};
+
+class UpgradeRoom final : public RoomGoal {
+public:
+    UpgradeRoom(const MissionConfig& config, const RoomState& room) : RoomGoal(config, room) {
+        AwaitLevel(room.Improvement);
+    }
+};
+
+enum class Aim { Purchase, Upgrade };
+
+/// About one item of the room's Service or Content.
+template <auto Items, Aim Asked>
 class ItemGoal final : public CountingGoal {
 public:
-    ItemGoal(const MissionConfig& config, const RoomState& room, const ImprovedState& item)
-        : CountingGoal(config, config.ContentRequiredCount), _room(room), _item(item) {
-        if (config.MissionType == MissionType::PurchaseServicePlace ||
-            config.MissionType == MissionType::PurchaseContent) {
-            AwaitOpen(item);
+    ItemGoal(const MissionConfig& config, const RoomState& room)
+        : CountingGoal(config, config.ContentRequiredCount),
+          _room(room),
+          _item(*(room.*Items).TryGetItem(config.TotalContentIds)) {
+        if constexpr (Asked == Aim::Purchase) {
+            AwaitOpen(_item);
         } else {
-            AwaitLevel(item);
+            AwaitLevel(_item);
         }
     }
 
@@ -115,6 +125,11 @@ private:
     const RoomState& _room;
     const ImprovedState& _item;
 };
+
+using PurchaseServicePlaces = ItemGoal<&RoomState::Service, Aim::Purchase>;
+using PurchaseContents = ItemGoal<&RoomState::Content, Aim::Purchase>;
+using UpgradeServicePlaces = ItemGoal<&RoomState::Service, Aim::Upgrade>;
+using UpgradeContents = ItemGoal<&RoomState::Content, Aim::Upgrade>;
 
 /// Counts frame time, so not the time while the game is paused or closed.
 class PlayTimeGoal final : public CountingGoal {
@@ -148,14 +163,17 @@ std::unique_ptr<IGoal> MakeGoal(const MissionConfig& config, int savedProgress) 
     const RoomState* room = BuildingState::Instance().Rooms.TryGetItem(config.RoomId);
     switch (config.MissionType) {
     case MissionType::PurchaseRoom:
-    case MissionType::UpgradeRoom:
-        return std::make_unique<RoomGoal>(config, *room);
+        return std::make_unique<PurchaseRoom>(config, *room);
     case MissionType::PurchaseServicePlace:
-    case MissionType::UpgradeServicePlace:
-        return std::make_unique<ItemGoal>(config, *room, *room->Service.TryGetItem(config.TotalContentIds));
+        return std::make_unique<PurchaseServicePlaces>(config, *room);
     case MissionType::PurchaseContent:
+        return std::make_unique<PurchaseContents>(config, *room);
+    case MissionType::UpgradeRoom:
+        return std::make_unique<UpgradeRoom>(config, *room);
+    case MissionType::UpgradeServicePlace:
+        return std::make_unique<UpgradeServicePlaces>(config, *room);
     case MissionType::UpgradeContent:
-        return std::make_unique<ItemGoal>(config, *room, *room->Content.TryGetItem(config.TotalContentIds));
+        return std::make_unique<UpgradeContents>(config, *room);
     case MissionType::PlayTime:
         return std::make_unique<PlayTimeGoal>(config, savedProgress);
     case MissionType::Null:
