@@ -74,7 +74,7 @@ void BuildFrameRate(Object& body, StartUpSteps& steps) {
 Block::BlockWindow& BuildSignInWait(Object& layer) {
     Object& root = Box(layer, "BlockWindow");
     root.SetActive(false);
-    Dimmer(root).SetInteractable(false);
+    Dimmer(root);
     Object& card = Pin(Card(root, "Card", {}, Cream), Placement::At(Anchor::Center, {0, 0}, {560, 0}));
     Spinner(card, 140);
     Label(card, "Label", "settings.signingin", BodyText.Centered());

@@ -22,7 +22,7 @@ constexpr Color Lawn = Color::Hex(0x9BD776);
 constexpr Color Pavement = Color::Hex(0xE9E1D6);
 constexpr Color Road = Color::Hex(0x5A6078);
 /// From the middle of the screen down to where the mall stands.
-constexpr float Horizon = -520;
+constexpr float Horizon = -600;
 
 Object& WholeCanvas(Object& root, std::string name, LayerOrder order) {
     return Box(root, std::move(name)).Add<Engine::Canvas>(static_cast<int>(order)).Owner();
@@ -45,15 +45,17 @@ void BuildScenery(Object& scenery) {
     Pin(Box(scenery, "Glow"), Placement::At(Anchor::Center, {0, 380}, {1500, 1500}))
         .Add<Engine::Image>({.Color = Cream, .Corners = Engine::Vector4(750), .Softness = 700});
     for (const Vector2 foot :
-         std::array<Vector2, 6>{{{-420, 640}, {430, 480}, {-980, 180}, {1020, 560}, {-1400, 560}, {1450, 120}}}) {
+         std::array<Vector2, 6>{{{-430, 560}, {450, 720}, {-980, 180}, {1020, 560}, {-1400, 560}, {1450, 120}}}) {
         Prop(scenery, "Cloud", foot, 320);
     }
     Ground(scenery, "Lawn", Lawn, Horizon + 130);
     Ground(scenery, "Pavement", Pavement, Horizon);
-    Ground(scenery, "Road", Road, Horizon - 110);
+    Ground(scenery, "Road", Road, Horizon - 90);
+    Ground(scenery, "NearPavement", Pavement, Horizon - 390);
+    Ground(scenery, "NearLawn", Lawn, Horizon - 450);
     for (int i = -7; i <= 7; ++i) {
         const float x = static_cast<float>(i) * 260;
-        Paint(Pin(Box(scenery, "Line"), Placement::At(Anchor::Center, {x, Horizon - 250}, {130, 14})), Cream);
+        Paint(Pin(Box(scenery, "Line"), Placement::At(Anchor::Center, {x, Horizon - 240}, {130, 14})), Cream);
         if (std::abs(i) > 1) {
             Prop(scenery, "Tree", {x, Horizon + (i % 2 == 0 ? 30 : 70)}, i % 2 == 0 ? 340 : 280);
         }
@@ -71,10 +73,10 @@ void BuildStartScreen(Object& root) {
     Object& content = Box(screen, "PreloadWindow");
     content.Add<Engine::TouchBlocker>();
     Engine::Image& curtain = Paint(content, Cream.WithAlpha(0), 0);
-    Object& title = Pin(Column(content, "Title", Tight), Placement::At(Anchor::Center, {0, 520}, {980, 0}));
-    Spinner(title, 300, 12);
+    Object& title = Pin(Column(content, "Title", Tight), Placement::At(Anchor::Center, {0, 560}, {940, 0}));
+    Spinner(title, 270, 12);
     Label(title, "Name", "game.title", HeadingText.Sized(124).Centered());
-    Label(title, "Motto", "game.motto", NoteText.Sized(42).Centered());
+    Label(title, "Motto", "game.motto", CaptionText.Sized(42).Centered());
 
     content.Add<Zelt::UI::Windows::Animations::EmergenceWindowAnimation>(
         {content.Add<Engine::CanvasGroup>(), BlockPanel(content)});

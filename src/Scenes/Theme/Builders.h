@@ -59,7 +59,7 @@ Engine::Text& PlainLabel(Object& parent, std::string name, TextStyle style = Bod
 FormattedLocalizedTmp& AsNumber(Engine::Text& text);
 
 Engine::Image& Icon(Object& parent, std::string name, Engine::Sprite sprite, float size = 56, Color tint = White);
-/// A sprite on a rounded plate, which is the object that it returns the image of.
+/// A sprite on a rounded plate.
 Engine::Image& Picture(Object& parent, std::string name, Engine::Sprite sprite, float size = 200, Color plate = Sand);
 
 /// A value under a caption, beside an icon.

@@ -37,10 +37,10 @@ FrameParts Frame(Object& layer, std::string name, const FrameStyle& style, const
     root.SetActive(false);
     root.Add<ComesToFront>();
     Zelt::UI::Windows::Window::Setup setup;
-    if (style.Backdrop != Backdrop::None) {
-        Engine::Button& dimmer = Dimmer(root);
-        dimmer.SetInteractable(style.Backdrop == Backdrop::Closes);
-        setup.CloseButtons.push_back(&dimmer);
+    if (style.Backdrop == Backdrop::Closes) {
+        setup.CloseButtons.push_back(&Dimmer(root).Add<Engine::Button>());
+    } else if (style.Backdrop == Backdrop::Blocks) {
+        Dimmer(root);
     }
 
     Object& panel = Pin(Column(root, "Panel", {}), placement);
@@ -96,10 +96,10 @@ Object& Layer(Object& root, std::string name, int order) {
     return layer;
 }
 
-Engine::Button& Dimmer(Object& parent) {
+Object& Dimmer(Object& parent) {
     Object& dimmer = Pin(Box(parent, "Backdrop"), Placement::WholeScreen());
     Paint(dimmer, Ink.WithAlpha(0.55F), 0);
-    return dimmer.Add<Engine::Button>();
+    return dimmer.Add<Engine::TouchBlocker>().Owner();
 }
 
 Object& BlockPanel(Object& parent) {

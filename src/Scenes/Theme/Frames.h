@@ -51,7 +51,7 @@ FrameParts Dialog(Object& layer, std::string name, const FrameStyle& style);
 /// A canvas within the safe area, above the banner. A higher order lies in front.
 Object& Layer(Object& root, std::string name, int order);
 /// Dims the whole screen and takes its touches.
-Engine::Button& Dimmer(Object& parent);
+Object& Dimmer(Object& parent);
 /// Takes every touch on the screen while it is active; it starts inactive.
 Object& BlockPanel(Object& parent);
 
