@@ -22,6 +22,8 @@ constexpr float Overhang = 0.02F;
 constexpr float PostWidth = 0.4F;
 constexpr float FencePanelWidth = 2;
 constexpr float HallWorksSpacing = 11;
+constexpr float BoardHeight = 0.75F;
+constexpr float EmblemScale = 1.4F;
 
 Shape Slab(const Area& ground, float bottom, float top, float overhang, std::string color) {
     const Vector2 size = ground.Size() + 2 * overhang;
@@ -129,7 +131,8 @@ void AddRoomWorks(std::vector<Shape>& shapes, const SitePlan& site, const RoomPl
         shapes.push_back(shape);
     }
     if (!room.Emblem.empty()) {
-        shapes.push_back(Include(room.Emblem, board + Vector3(0, 0.75F, 0)));
+        shapes.push_back(Include(room.Emblem, board + Vector3(0, BoardHeight, 0)));
+        shapes.back().Scale = Vector3(EmblemScale);
     }
 }
 
