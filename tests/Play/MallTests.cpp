@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -170,7 +171,10 @@ TEST(MallChance, TheSeedDecidesTheSave) {
         game.Ready();
         game.Wait(60);
         game.Quit();
-        return std::pair(Engine::ReadFile(folder / "saved.data.zelt").value(), game.TakeReport().Reputation);
+        // Any one of these figures may come out the same for two seeds by chance.
+        const auto report = game.TakeReport();
+        return std::pair(Engine::ReadFile(folder / "saved.data.zelt").value(),
+                         std::tuple(report.Reputation, report.Money, report.Visitors.Spawned, report.Visitors.Live));
     };
     const auto first = play(7);
     EXPECT_TRUE(play(7) == first);
