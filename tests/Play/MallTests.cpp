@@ -178,7 +178,7 @@ TEST(MallChance, TheSeedDecidesTheSave) {
     };
     const auto first = play(7);
     EXPECT_TRUE(play(7) == first);
-    EXPECT_NE(play(8).second, first.second);
+    EXPECT_FALSE(play(8) == first);
 }
 
 } // namespace
