@@ -45,7 +45,7 @@ void BuildScenery(Object& scenery) {
     Pin(Box(scenery, "Glow"), Placement::At(Anchor::Center, {0, 380}, {1500, 1500}))
         .Add<Engine::Image>({.Color = Cream, .Corners = Engine::Vector4(750), .Softness = 700});
     for (const Vector2 foot :
-         std::array<Vector2, 6>{{{-430, 560}, {450, 720}, {-980, 180}, {1020, 560}, {-1400, 560}, {1450, 120}}}) {
+         std::array<Vector2, 6>{{{-430, 560}, {450, 660}, {-980, 180}, {1020, 560}, {-1400, 560}, {1450, 120}}}) {
         Prop(scenery, "Cloud", foot, 320);
     }
     Ground(scenery, "Lawn", Lawn, Horizon + 130);
@@ -53,7 +53,7 @@ void BuildScenery(Object& scenery) {
     Ground(scenery, "Road", Road, Horizon - 90);
     Ground(scenery, "NearPavement", Pavement, Horizon - 390);
     Ground(scenery, "NearLawn", Lawn, Horizon - 450);
-    for (int i = -7; i <= 7; ++i) {
+    for (int i = -10; i <= 10; ++i) {
         const float x = static_cast<float>(i) * 260;
         Paint(Pin(Box(scenery, "Line"), Placement::At(Anchor::Center, {x, Horizon - 240}, {130, 14})), Cream);
         if (std::abs(i) > 1) {
