@@ -79,6 +79,8 @@ struct ContentPlan : ItemPlan {
     std::vector<Spot> Stands;
     /// The shortest and the longest stay.
     Engine::Vector2 Seconds{3, 6};
+    /// For a café's empty place: it counts as that many free places, and so brings more visitors to the mall.
+    int Appeal = 0;
     /// In a waiting content: visitors call here on their way to the main group.
     bool IsAdditional = false;
     /// If the pieces are vending machines or rubbish bins: the id of each.

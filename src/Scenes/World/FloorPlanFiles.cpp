@@ -12,7 +12,7 @@ BOOST_DESCRIBE_ENUM(WallStyle, Room, Hall, None)
 BOOST_DESCRIBE_STRUCT(ItemPlan, (), (Id, Name, Model, LookLevels, Pieces))
 BOOST_DESCRIBE_STRUCT(ServicePlacePlan, (ItemPlan), (Staff, Queue, Exit))
 BOOST_DESCRIBE_STRUCT(SeatPlan, (), (At, From))
-BOOST_DESCRIBE_STRUCT(ContentPlan, (ItemPlan), (Seats, Stands, Seconds, IsAdditional, VendingMachineIds, RubbishBinIds))
+BOOST_DESCRIBE_STRUCT(ContentPlan, (ItemPlan), (Seats, Stands, Seconds, Appeal, IsAdditional, VendingMachineIds, RubbishBinIds))
 BOOST_DESCRIBE_STRUCT(DoorPlan, (), (Side, From, To))
 BOOST_DESCRIBE_STRUCT(RoomPlan, (),
                       (Id, Name, Kind, IsCorridor, OpensWith, IsWaiting, Visits, Ground, Walls, Doors, Colors, Fixtures,
@@ -105,6 +105,9 @@ void CheckRoom(const RoomPlan& room) {
         Require(content.Seats.empty() || content.Stands.empty(), content.Name, "it has both seats and stands");
         Require(content.Seconds.x > 0 && content.Seconds.x <= content.Seconds.y, content.Name,
                 "its seconds must be above 0, the shorter stay first");
+        const bool mayAppeal = room.Kind == RoomKind::Cafe && content.Seats.empty() && content.Stands.empty();
+        Require(content.Appeal == 0 || (mayAppeal && content.Appeal > 0), content.Name,
+                "only a café's content without seats or stands can have an appeal, and that above 0");
         for (const auto* ids : {&content.VendingMachineIds, &content.RubbishBinIds}) {
             Require(ids->empty() || ids->size() == content.Pieces.size(), content.Name, "each piece needs one id");
         }

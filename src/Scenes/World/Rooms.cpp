@@ -144,7 +144,7 @@ Common::IInteractionPlace& AddInteractionPlace(Object& places, const ContentPlan
     if (!plan.Stands.empty()) {
         return object.Add<Inspection::InspectionPlace>(std::move(setup));
     }
-    return object.Add<Common::EmptyInteractionPlace>({.Id = plan.Id});
+    return object.Add<Common::EmptyInteractionPlace>({.Id = plan.Id, .PlaceCount = plan.Appeal});
 }
 
 RoomContent& AddContent(Object& object, const RoomPlan& room, const Places& places) {
