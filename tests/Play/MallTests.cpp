@@ -17,6 +17,8 @@ namespace {
 
 using Game::Core::World::Rooms::Service::ServicePlaceState;
 using Game::GameWorld::Rooms::Common::Room;
+using Game::Interaction::Common::EmptyInteractionPlace;
+using Game::Interaction::Common::InteractionPlace;
 
 constexpr int CafeId = 2;
 
@@ -50,8 +52,8 @@ protected:
             for (const auto* place : room->ServiceGroup()) {
                 watch(place->Owner().Path(), place->Serviced);
             }
-            for (const auto* place : room->Owner().FindAll<Game::Interaction::Common::InteractionPlace>()) {
-                if (place->IsOpen() && place->PlaceCount() > 0) {
+            for (const auto* place : room->Owner().FindAll<InteractionPlace>()) {
+                if (place->IsOpen() && dynamic_cast<const EmptyInteractionPlace*>(place) == nullptr) {
                     watch(place->Owner().Path(), place->VisitorLeft);
                 }
             }

@@ -12,7 +12,8 @@ BOOST_DESCRIBE_ENUM(WallStyle, Room, Hall, None)
 BOOST_DESCRIBE_STRUCT(ItemPlan, (), (Id, Name, Model, LookLevels, Pieces))
 BOOST_DESCRIBE_STRUCT(ServicePlacePlan, (ItemPlan), (Staff, Queue, Exit))
 BOOST_DESCRIBE_STRUCT(SeatPlan, (), (At, From))
-BOOST_DESCRIBE_STRUCT(ContentPlan, (ItemPlan), (Seats, Stands, Seconds, Appeal, IsAdditional, VendingMachineIds, RubbishBinIds))
+BOOST_DESCRIBE_STRUCT(ContentPlan, (ItemPlan),
+                      (Seats, Stands, Seconds, Appeal, IsAdditional, VendingMachineIds, RubbishBinIds))
 BOOST_DESCRIBE_STRUCT(DoorPlan, (), (Side, From, To))
 BOOST_DESCRIBE_STRUCT(RoomPlan, (),
                       (Id, Name, Kind, IsCorridor, OpensWith, IsWaiting, Visits, Ground, Walls, Doors, Colors, Fixtures,
