@@ -35,21 +35,18 @@ Box2 Frame(const Mesh& mesh, const Matrix& turn) {
 
 } // namespace
 
-Atlas::Atlas(MeshPainter& meshes)
-    : _meshes(meshes), _texture(Vector2Int(Side), GL_RGBA8, GL_LINEAR), _target(Vector2Int(Side), &_texture, nullptr) {
+Atlas::Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying)
+    : _meshes(meshes), _beforeEmptying(std::move(beforeEmptying)), _texture(Vector2Int(Side), GL_RGBA8, GL_LINEAR), _target(Vector2Int(Side), &_texture, nullptr) {
     _texture.Upload({{0, 0}, Vector2Int(WhiteSide)}, std::vector(WhiteSide * WhiteSide, Gl::Rgba(255)));
-    Reset();
+    Empty();
 }
 
 void Atlas::BeginFrame() {
     ++_frame;
     _drawCalls = 0;
-    if (_isFull) {
-        Reset();
-    }
 }
 
-std::optional<PixelBox> Atlas::Find(const Sprite& sprite, int side) {
+PixelBox Atlas::Find(const Sprite& sprite, int side) {
     side = std::clamp(side, 1, LargestSprite);
     Sizes& sizes = _sprites[sprite];
     const auto nearest =
@@ -65,26 +62,21 @@ std::optional<PixelBox> Atlas::Find(const Sprite& sprite, int side) {
         }
     }
 
-    const auto place = Reserve(Vector2Int(side));
-    if (place) {
-        if (sprite.starts_with("Models/")) {
-            PaintModel(sprite, *place);
-        } else {
-            _texture.Upload(*place, DrawIcon(sprite, side).Pixels);
-        }
-        sizes.Made.push_back(*place);
+    const PixelBox place = Reserve(Vector2Int(side));
+    if (sprite.starts_with("Models/")) {
+        PaintModel(sprite, place);
+    } else {
+        _texture.Upload(place, DrawIcon(sprite, side).Pixels);
     }
+    _sprites[sprite].Made.push_back(place);
     return place;
 }
 
-std::optional<PixelBox> Atlas::Find(const AlphaTexture& page) {
+PixelBox Atlas::Find(const AlphaTexture& page) {
     auto known = _pages.find(&page);
     if (known == _pages.end() || known->second.Place.Size() != Vector2Int(page.Width, page.Height)) {
-        const auto place = Reserve({page.Width, page.Height});
-        if (!place) {
-            return std::nullopt;
-        }
-        known = _pages.insert_or_assign(&page, Page{*place, page.Version - 1}).first;
+        const PixelBox place = Reserve({page.Width, page.Height});
+        known = _pages.insert_or_assign(&page, Page{place, page.Version - 1}).first;
     }
     if (std::exchange(known->second.Version, page.Version) != page.Version) {
         _texture.Upload(known->second.Place, std::vector<Gl::Rgba>(page.Pixels.begin(), page.Pixels.end()));
@@ -92,14 +84,13 @@ std::optional<PixelBox> Atlas::Find(const AlphaTexture& page) {
     return known->second.Place;
 }
 
-void Atlas::Reset() {
+void Atlas::Empty() {
     _sprites.clear();
     _pages.clear();
     _shelves = {{{WhiteSide, 0}, WhiteSide}};
-    _isFull = false;
 }
 
-std::optional<PixelBox> Atlas::Reserve(Vector2Int size) {
+PixelBox Atlas::Reserve(Vector2Int size) {
     const Vector2Int padded = size + 2;
     auto shelf = std::ranges::find_if(_shelves, [padded](const Shelf& each) {
         return each.Height >= padded.y && each.Height <= 2 * padded.y && each.Next.x + padded.x <= Side;
@@ -107,8 +98,9 @@ std::optional<PixelBox> Atlas::Reserve(Vector2Int size) {
     if (shelf == _shelves.end()) {
         const int top = _shelves.back().Next.y + _shelves.back().Height;
         if (top + padded.y > Side) {
-            _isFull = true;
-            return std::nullopt;
+            _beforeEmptying();
+            Empty();
+            return Reserve(size);
         }
         shelf = _shelves.insert(shelf, {{0, top}, padded.y});
     }

@@ -2,8 +2,8 @@
 
 #include "Platform/Rendering/MeshPainter.h"
 
+#include <functional>
 #include <map>
-#include <optional>
 #include <unordered_map>
 
 namespace Platform {
@@ -14,18 +14,17 @@ class Atlas {
 public:
     static constexpr int Side = 4096;
 
-    explicit Atlas(MeshPainter& meshes);
+    /// When it runs out of room it calls `beforeEmptying`, after which no place that it gave is valid any more.
+    Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying);
 
     const Gl::Texture& Texture() const { return _texture; }
     /// A place that is white all round.
     static Engine::Vector2 White() { return Engine::Vector2(1); }
 
-    /// Makes room if the previous frame ran out of it.
     void BeginFrame();
     /// The picture at that many pixels a side; or, while its size is changing from frame to frame, at one near it.
-    /// Both give nothing when there is no room left.
-    std::optional<Gl::PixelBox> Find(const Engine::Sprite& sprite, int side);
-    std::optional<Gl::PixelBox> Find(const Engine::AlphaTexture& page);
+    Gl::PixelBox Find(const Engine::Sprite& sprite, int side);
+    Gl::PixelBox Find(const Engine::AlphaTexture& page);
 
     /// Those made for pictures of models since BeginFrame.
     int DrawCalls() const { return _drawCalls; }
@@ -33,7 +32,7 @@ public:
 private:
     struct Sizes {
         std::vector<Gl::PixelBox> Made;
-        /// Sides for which another size had to do, in this frame and in the one before.
+        /// Sides for which another size had to do lately, each with the frame in which it did.
         std::vector<std::pair<int, std::int64_t>> Missed;
     };
 
@@ -47,12 +46,13 @@ private:
         int Height;
     };
 
-    void Reset();
+    void Empty();
     /// With a clear texel all round.
-    std::optional<Gl::PixelBox> Reserve(Gl::Vector2Int size);
+    Gl::PixelBox Reserve(Gl::Vector2Int size);
     void PaintModel(const Engine::Sprite& sprite, Gl::PixelBox place);
 
     MeshPainter& _meshes;
+    std::function<void()> _beforeEmptying;
     Gl::Texture _texture;
     Gl::Target _target;
     ShadowMap _shadows{512};
@@ -61,7 +61,6 @@ private:
     std::vector<Shelf> _shelves;
     std::int64_t _frame = 0;
     int _drawCalls = 0;
-    bool _isFull = false;
 };
 
 } // namespace Platform

@@ -83,19 +83,27 @@ std::array<Gl::Attribute, 3> OverlayPainter::Vertex::Layout() {
              {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color)}}};
 }
 
-OverlayPainter::OverlayPainter(MeshPainter& meshes) : _atlas(meshes), _program(VertexShader, FragmentShader) {}
+OverlayPainter::OverlayPainter(MeshPainter& meshes) : _atlas(meshes, [this] { Flush(); }), _program(VertexShader, FragmentShader) {}
 
 int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface, Vector2Int size) {
+    _surface = surface;
+    _size = size;
+    _drawCalls = 0;
     _atlas.BeginFrame();
     for (const Quad& quad : quads) {
         Add(quad);
     }
-    Gl::BindSurface(surface, size);
+    Flush();
+    return _drawCalls + _atlas.DrawCalls();
+}
+
+void OverlayPainter::Flush() {
+    Gl::BindSurface(_surface, _size);
     Gl::SetMode(Gl::Mode::Blended);
     _program.Use();
-    _program.Set("toClip", Vector4(2.0F / Vector2(size), -1, -1));
+    _program.Set("toClip", Vector4(2.0F / Vector2(_size), -1, -1));
     _program.Set("atlas", _atlas.Texture(), 0);
-    return _atlas.DrawCalls() + _batch.Flush();
+    _drawCalls += _batch.Flush();
 }
 
 void OverlayPainter::Add(const Quad& quad) {
@@ -103,18 +111,15 @@ void OverlayPainter::Add(const Quad& quad) {
     if (!(size.x > 0 && size.y > 0 && quad.Tint.A > 0 && quad.RadialFill > 0)) {
         return;
     }
-    const std::optional<Box2> place = PlaceInAtlas(quad);
-    if (!place) {
-        return;
-    }
+    const Box2 place = PlaceInAtlas(quad);
     // A picture at its own size is sharpest on whole pixels.
-    const bool isSnapped = quad.Picture != nullptr && quad.RotationDegrees == 0 && glm::round(size) == place->Size();
-    const Vector2 half = (isSnapped ? place->Size() : size) * 0.5F;
+    const bool isSnapped = quad.Picture != nullptr && quad.RotationDegrees == 0 && glm::round(size) == place.Size();
+    const Vector2 half = (isSnapped ? place.Size() : size) * 0.5F;
     const float angle = glm::radians(quad.RotationDegrees);
     _brush = {.Center = isSnapped ? glm::round(quad.Area.Center() - half) + half : quad.Area.Center(),
               .Right = {std::cos(angle), std::sin(angle)},
-              .AtlasCenter = place->Center() / float{Atlas::Side},
-              .AtlasPerPixel = place->Size() / half * Vector2(0.5F, -0.5F) / float{Atlas::Side},
+              .AtlasCenter = place.Center() / float{Atlas::Side},
+              .AtlasPerPixel = place.Size() / half * Vector2(0.5F, -0.5F) / float{Atlas::Side},
               .Color = Vector4(quad.Tint.R, quad.Tint.G, quad.Tint.B, 1) * quad.Tint.A};
 
     _cuts.clear();
@@ -138,18 +143,17 @@ void OverlayPainter::Add(const Quad& quad) {
     }
 }
 
-std::optional<Box2> OverlayPainter::PlaceInAtlas(const Quad& quad) {
+Box2 OverlayPainter::PlaceInAtlas(const Quad& quad) {
     if (quad.Picture != nullptr) {
         const Vector2 size = glm::min(quad.Area.Size(), float{Atlas::Side});
         const auto place = _atlas.Find(*quad.Picture, static_cast<int>(std::lround(std::max(size.x, size.y))));
-        return place ? std::optional(Box2{place->Min, place->Max}) : std::nullopt;
+        return {place.Min, place.Max};
     }
     if (quad.Texture != nullptr) {
-        const auto page = _atlas.Find(*quad.Texture);
-        const Vector2 corner = page.value_or(Gl::PixelBox()).Min;
-        return page ? std::optional(Box2{corner + quad.TextureArea.Min, corner + quad.TextureArea.Max}) : std::nullopt;
+        const Vector2 corner = _atlas.Find(*quad.Texture).Min;
+        return {corner + quad.TextureArea.Min, corner + quad.TextureArea.Max};
     }
-    return Box2{Atlas::White(), Atlas::White()};
+    return {Atlas::White(), Atlas::White()};
 }
 
 void OverlayPainter::KeepWithin(const Box2& clip) {

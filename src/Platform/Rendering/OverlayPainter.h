@@ -6,7 +6,7 @@ namespace Platform {
 
 /// Draws a frame's quads with one call. Round corners, rims, soft edges, radial fills and clipping are all cut as
 /// geometry, so that a pixel costs no more than one look at the atlas.
-class OverlayPainter {
+class OverlayPainter : Engine::Pinned {
 public:
     explicit OverlayPainter(MeshPainter& meshes);
 
@@ -35,9 +35,9 @@ private:
         Engine::Vector4 Color;
     };
 
+    void Flush();
     void Add(const Engine::Quad& quad);
-    /// Gives nothing for a picture that found no room.
-    std::optional<Engine::Box2> PlaceInAtlas(const Engine::Quad& quad);
+    Engine::Box2 PlaceInAtlas(const Engine::Quad& quad);
     void KeepWithin(const Engine::Box2& clip);
     void AddShape(const Engine::Quad& quad, Engine::Vector2 half);
     void AddBand(const Polygon& outer, const Polygon& inner);
@@ -46,6 +46,9 @@ private:
     Atlas _atlas;
     Gl::Program _program;
     Gl::Batch<Vertex> _batch;
+    const Gl::Target* _surface = nullptr;
+    Gl::Vector2Int _size{0};
+    int _drawCalls = 0;
     Brush _brush{};
     /// Lines that cut the quad in hand. A point is kept where x * X + y * Y + Z is not below 0.
     std::vector<Engine::Vector3> _cuts;
