@@ -36,7 +36,10 @@ Box2 Frame(const Mesh& mesh, const Matrix& turn) {
 } // namespace
 
 Atlas::Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying)
-    : _meshes(meshes), _beforeEmptying(std::move(beforeEmptying)), _texture(Vector2Int(Side), GL_RGBA8, GL_LINEAR), _target(Vector2Int(Side), &_texture, nullptr) {
+    : _meshes(meshes),
+      _beforeEmptying(std::move(beforeEmptying)),
+      _texture(Vector2Int(Side), GL_RGBA8, GL_LINEAR),
+      _target(Vector2Int(Side), &_texture, nullptr) {
     _texture.Upload({{0, 0}, Vector2Int(WhiteSide)}, std::vector(WhiteSide * WhiteSide, Gl::Rgba(255)));
     Empty();
 }

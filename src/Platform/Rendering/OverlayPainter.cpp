@@ -83,7 +83,8 @@ std::array<Gl::Attribute, 3> OverlayPainter::Vertex::Layout() {
              {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color)}}};
 }
 
-OverlayPainter::OverlayPainter(MeshPainter& meshes) : _atlas(meshes, [this] { Flush(); }), _program(VertexShader, FragmentShader) {}
+OverlayPainter::OverlayPainter(MeshPainter& meshes)
+    : _atlas(meshes, [this] { Flush(); }), _program(VertexShader, FragmentShader) {}
 
 int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface, Vector2Int size) {
     _surface = surface;

@@ -1,0 +1,223 @@
+#include "Drive/Driver.h"
+#include "Engine/Interface/RectTransform.h"
+#include "Engine/Storage/Files.h"
+#include "Game/Core/Saving/SaveLoadDataConvertor.h"
+#include "Game/Core/Saving/StartingSavedData.h"
+#include "Platform/Offscreen.h"
+#include "Platform/System.h"
+#include "Support/TemporaryFolder.h"
+#include "Zelt/Saving/LocalSaveLoad.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <thread>
+
+// The real program, in a real window on a virtual X server.
+
+namespace {
+
+using namespace std::chrono_literals;
+using Engine::Vector2Int;
+using Words = std::vector<std::string>;
+
+constexpr Vector2Int ScreenSize{324, 720};
+
+/// Other processes run in real time, so all that these tests can do is look again and again.
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience = 60s) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+/// A command that may start with settings for its environment. It never outlives the test.
+class Process : Engine::Pinned {
+public:
+    explicit Process(Words command) {
+        command.insert(command.begin(), {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
+        std::vector<char*> arguments(command.size() + 1);
+        std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
+        const int output = ::open((_folder / "output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        _id = ::fork();
+        if (_id == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            ::dup2(output, STDOUT_FILENO);
+            ::dup2(output, STDERR_FILENO);
+            ::execvp(arguments[0], arguments.data());
+            ::_exit(127);
+        }
+        ::close(output);
+    }
+
+    ~Process() { Terminate(); }
+
+    std::string Output() const { return Engine::ReadFile(_folder / "output").value(); }
+
+    /// Gives the exit code, or -1 if it did not come to a proper end.
+    int Wait() {
+        int status = 0;
+        if (_id > 0 && !Eventually([&] { return ::waitpid(_id, &status, WNOHANG) != 0; })) {
+            ::kill(_id, SIGKILL);
+            ::waitpid(_id, &status, 0);
+        }
+        _id = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int Terminate() {
+        if (_id > 0) {
+            ::kill(_id, SIGTERM);
+        }
+        return Wait();
+    }
+
+private:
+    Support::TemporaryFolder _folder;
+    pid_t _id;
+};
+
+/// How the middle of a control looks when the game is drawn without a window. Pixels count from the top left.
+struct Sight {
+    static Sight Of(std::string_view path) {
+        const Engine::Box2 area = Engine::RectTransform::Of(Drive::Driver::Find(path)).OnScreen().Area;
+        return {{area.Center().x, ScreenSize.y - area.Center().y}, area.Size() * 0.35F, Platform::Offscreen().Shot()};
+    }
+
+    Vector2Int Center;
+    Vector2Int Reach;
+    Platform::Bitmap Shot;
+};
+
+class Desktop : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Eventually([this] { return Engine::ReadFile(_files / "display").value_or("").ends_with('\n'); }))
+            << _server.Output();
+        _display = fmt::format("DISPLAY=:{}", std::stoi(*Engine::ReadFile(_files / "display")));
+    }
+
+    Words Marigold(const Words& environment, const Words& options) const {
+        Words command{_display, "LC_ALL=en_GB.UTF-8", "ALSOFT_DRIVERS=null"};
+        command.insert(command.end(), environment.begin(), environment.end());
+        command.push_back(Engine::ProgramFolder() + "/marigold");
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+
+    bool Shows(const Sight& sight) const {
+        // The server keeps its screen in a file that ends with the pixels, blue first.
+        const std::string file = Engine::ReadFile(_files / "Xvfb_screen0").value();
+        const std::string_view pixels = std::string_view(file).substr(file.size() - 4 * sight.Shot.Pixels.size());
+        for (int y = sight.Center.y - sight.Reach.y; y < sight.Center.y + sight.Reach.y; ++y) {
+            for (int x = sight.Center.x - sight.Reach.x; x < sight.Center.x + sight.Reach.x; ++x) {
+                const auto red = static_cast<std::uint8_t>(pixels[4 * (y * ScreenSize.x + x) + 2]);
+                if (std::abs(red - sight.Shot.At(x, y).r) > 8) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void Click(Vector2Int pixel) const {
+        Process mouse(
+            {_display, "xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1"});
+        EXPECT_EQ(mouse.Wait(), 0) << mouse.Output();
+    }
+
+    /// A control looks ready a moment before it takes clicks, so one that has had no effect is tried again.
+    bool ClickThrough(const Sight& control, const Sight& result) const {
+        return Eventually([&] {
+            if (Shows(control)) {
+                Click(control.Center);
+            }
+            return Eventually([&] { return Shows(result); }, 10s);
+        });
+    }
+
+    Support::TemporaryFolder Data;
+
+private:
+    Support::TemporaryFolder _files;
+    Process _server{{"sh", "-c",
+                     R"(exec Xvfb -displayfd 3 -noreset -nocursor -fbdir "$0" -screen 0 "$1" 3>"$0/display")",
+                     _files.Path(), fmt::format("{}x{}x24", ScreenSize.x, ScreenSize.y)}};
+    std::string _display;
+};
+
+TEST_F(Desktop, SettingChangedWithTheMouseIsSavedAtTermination) {
+    constexpr std::string_view Gear = "Hud/TopBar/Settings";
+    constexpr std::string_view Music = "Windows/SettingsWindow/Panel/Body/Switches/Music";
+    std::vector<Sight> sights;
+    Drive::Driver rehearsal({.DataFolder = Data.Path(), .Now = Platform::SystemClock().Now(), .Size = ScreenSize});
+    auto save = Game::Core::Saving::StartingSavedData::GetData();
+    save.IsNew = save.SystemInfo.IsNew = false;
+    save.TutorialInfo.IsTutorialCompleted = true;
+    Drive::Driver::PlantSave(save);
+    rehearsal.Ready();
+    for (const std::string_view control : {Gear, Music}) {
+        sights.push_back(Sight::Of(control));
+        rehearsal.Tap(control);
+        rehearsal.Wait(1);
+    }
+    sights.push_back(Sight::Of(Music));
+    rehearsal.Restart();
+    Drive::Driver::PlantSave(save);
+
+    Process game(Marigold({}, {"--data-dir", Data.Path(), "--size", fmt::format("{}x{}", ScreenSize.x, ScreenSize.y)}));
+    ASSERT_TRUE(Eventually([&] { return Shows(sights[0]); })) << game.Output();
+    ASSERT_TRUE(ClickThrough(sights[0], sights[1])) << game.Output();
+    ASSERT_TRUE(ClickThrough(sights[1], sights[2])) << game.Output();
+    ASSERT_EQ(game.Terminate(), 0) << game.Output();
+
+    const std::string text = Engine::ReadFile(Data / Zelt::Saving::MainFileName).value();
+    const auto settings = Game::Core::Saving::SaveLoadDataConvertor::TryGetData(text, true).value().Settings;
+    EXPECT_FALSE(settings.IsMusicOn);
+    EXPECT_TRUE(settings.IsSoundOn);
+}
+
+TEST_F(Desktop, BadStartGivesOneLineAndLeavesTheSave) {
+    Data.Write(Zelt::Saving::MainFileName, "the save");
+    const Support::TemporaryFolder other;
+    other.Write("file", "");
+    other.Write("model/Models/Cafe/Chair.json", R"({"Shapes": [{"Box": "big"}]})");
+    other.Write("icon/Icons/Coin.svg", R"(<svg viewBox="0 0 8 8"><circle r=)");
+    const Platform::DataFolderLock firstGame(other / "taken");
+
+    struct Case {
+        Words Environment;
+        Words Options;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {{}, {"--data-dir", Data.Path(), "--fast"}, "--fast"},
+        {{}, {"--data-dir", Data.Path(), "--size", "0x720"}, "--size"},
+        {{"DISPLAY="}, {"--data-dir", Data.Path()}, "no display"},
+        {{"MESA_GLES_VERSION_OVERRIDE=2.0"}, {"--data-dir", Data.Path()}, "OpenGL ES 3"},
+        {{"XDG_DATA_HOME=" + other / "file"}, {}, "file/marigold-mall"},
+        {{}, {"--data-dir", other / "taken"}, "Another game"},
+        {{}, {"--data-dir", Data.Path(), "--content", other / "model"}, "Chair.json: Shapes[0].Box"},
+        {{}, {"--data-dir", Data.Path(), "--content", other / "icon"}, "Coin.svg"},
+    };
+    for (const Case& each : cases) {
+        Process game(Marigold(each.Environment, each.Options));
+        EXPECT_EQ(game.Wait(), 1) << each.Message;
+        const std::string output = game.Output();
+        EXPECT_NE(output.find(each.Message), std::string::npos) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+    EXPECT_EQ(Engine::ReadFile(Data / Zelt::Saving::MainFileName), "the save");
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "Engine/Drawing/Camera.h"
+#include "Engine/Drawing/DrawList.h"
+#include "Engine/Drawing/MeshView.h"
+#include "Engine/Input/Screen.h"
+#include "Platform/Offscreen.h"
+#include "Support/TestRun.h"
+
+#include <gtest/gtest.h>
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+
+constexpr Color Red = Color::Hex(0xFF0000);
+constexpr Color Blue = Color::Hex(0x0000FF);
+constexpr Color Black = Color::Hex(0);
+
+class Rendering : public testing::Test {
+protected:
+    Rendering() {
+        Content.Write("Models/Palette.json", "{}");
+        Content.Write("Models/Cube.json", R"({"Colors": {"Main": "#0000FF"}, "Shapes": [{"Box": 2}]})");
+        Content.Write("Icons/Flag.svg", R"(<svg viewBox="0 0 8 8"><rect width="8" height="4" fill="#FF0000"/></svg>)");
+        Screen::Current().Resize({200, 300});
+    }
+
+    Camera& AddCamera() { return Add(Camera::PositionToSee({0, 0, 0}, 50)).Add<Camera>({.Size = 8}); }
+
+    Object& Add(Vector3 position) {
+        Object& object = Run.Root().AddChild("Object");
+        object.SetPosition(position);
+        return object;
+    }
+
+    /// At a pixel from the bottom left.
+    static Color ColorAt(const Bitmap& shot, Vector2Int pixel) {
+        const Vector4 color = Vector4(shot.At(pixel.x, shot.Size.y - 1 - pixel.y)) / 255.0F;
+        return {color.r, color.g, color.b, color.a};
+    }
+
+    Support::TemporaryFolder Content;
+    Support::TestRun Run{{.ContentFolder = Content.Path()}};
+};
+
+TEST_F(Rendering, KeptSceneryMatchesAFreshPicture) {
+    Camera& camera = AddCamera();
+    Add({0, 0, 0}).Add<MeshView>(Model{.Shapes = {{.Kind = ShapeKind::Quad,
+                                                   .Size = Vector3(2),
+                                                   .Color = {"#FFFFFF", "#FFCC88"},
+                                                   .Step = Vector3(2),
+                                                   .Repeat = {30, 1, 30}}}});
+    Object& gone = Add({-3, 0, -2});
+    gone.Add<MeshView>({.Model = "Cube"});
+    auto& recoloured = Add({-2, 0, 3}).Add<MeshView>({.Model = "Cube"});
+
+    Bitmap kept;
+    {
+        Offscreen surface;
+        for (const float size : {8.0F, 7.0F, 7.5F, 7.5F}) {
+            camera.SetSize(size);
+            surface.Draw();
+        }
+        for (const Vector3 step : {Vector3(9, 0, 1), Vector3(-5, 0, -9), Vector3(-3.3F, 0, 4), Vector3(-2, 0, 3.7F)}) {
+            camera.Owner().SetPosition(camera.Owner().Position() + step);
+            surface.Draw();
+        }
+        gone.SetActive(false);
+        surface.Draw();
+        recoloured.SetColors({{"Main", "#00FF00"}});
+        surface.Draw();
+        Add({0, 0, -4}).Add<MeshView>({.Model = "Cube"});
+        kept = surface.Shot();
+        EXPECT_EQ(surface.DrawCalls(), 0);
+    }
+
+    const Bitmap fresh = Offscreen().Shot();
+    int differing = 0;
+    for (std::size_t i = 0; i < fresh.Pixels.size(); ++i) {
+        differing += glm::distance(Vector4(kept.Pixels[i]), Vector4(fresh.Pixels[i])) > 12 ? 1 : 0;
+    }
+    // Rounding moves a few samples on the edges.
+    EXPECT_LT(differing, 60);
+}
+
+TEST_F(Rendering, SceneryCastsShadowsAndHidesWhatMovesBehindIt) {
+    const Camera& camera = AddCamera();
+    Add({0, 0, 0}).Add<MeshView>(
+        Model{.Shapes = {{.Kind = ShapeKind::Quad, .Size = Vector3(40), .Color = {"#FFFFFF"}}}});
+    Add({0, 0, 0}).Add<MeshView>({.Model = "Cube"});
+    Object& moving = Add({0, 0, 0});
+    moving.Add<MeshView>({.Model = "Cube", .Colors = {{"Main", "#FF0000"}}, .IsMoving = true});
+
+    Offscreen surface;
+    for (const auto& [distance, top] : {std::pair(1.0F, Blue), std::pair(-1.0F, Red)}) {
+        moving.SetPosition(View::Direction() * distance);
+        const Bitmap shot = surface.Shot();
+        EXPECT_EQ(ColorAt(shot, camera.WorldToScreen({0, 2, 0})), top);
+        EXPECT_EQ(ColorAt(shot, camera.WorldToScreen({-2, 0, 2})), Color());
+        EXPECT_LT(ColorAt(shot, camera.WorldToScreen({1.7F, 0, -1.2F})).R, 0.8F);
+    }
+}
+
+TEST_F(Rendering, QuadsShowWhatTheyAreAskedTo) {
+    const Sprite flag = "Icons/Flag";
+    const Sprite cube = "Models/Cube";
+    const AlphaTexture glyphs{.Width = 4, .Height = 1, .Pixels = {0, 0, 255, 255}};
+    struct Case {
+        const char* Name;
+        Quad Shown;
+        Vector2Int Inside;
+        Vector2Int Outside;
+        Color Expected = Red;
+    };
+    const Case cases[] = {
+        {"round corner", {.Tint = Red, .CornerRadii = {40, 0, 0, 0}}, {97, 97}, {3, 97}},
+        {"rim", {.Tint = Red, .CornerRadii = Vector4(50), .RimWidth = 10}, {50, 95}, {50, 85}},
+        {"an eighth", {.Tint = Red, .RadialFill = 0.125F}, {60, 90}, {90, 60}},
+        {"five eighths", {.Tint = Red, .RadialFill = 0.625F}, {40, 10}, {10, 40}},
+        {"clip", {.Tint = Red, .Clip = Box2{{0, 0}, {30, 60}}}, {29, 59}, {30, 59}},
+        {"icon", {.Picture = &flag}, {50, 75}, {50, 25}},
+        {"turned icon", {.RotationDegrees = 90, .Picture = &flag}, {25, 50}, {75, 50}},
+        {"model", {.Picture = &cube}, {50, 75}, {3, 3}, Blue},
+        {"glyph", {.Tint = Red, .Texture = &glyphs, .TextureArea = {{0, 0.5F}, {4, 0.5F}}}, {75, 50}, {25, 50}},
+    };
+    Offscreen surface;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {
+            list.Quads.emplace_back(each.Shown).Area = {{0, 0}, {100, 100}};
+        });
+        const Bitmap shot = surface.Shot();
+        EXPECT_EQ(ColorAt(shot, each.Inside), each.Expected);
+        EXPECT_EQ(ColorAt(shot, each.Outside), Black);
+    }
+}
+
+TEST_F(Rendering, FullAtlasStartsAfresh) {
+    const Sprite flag = "Icons/Flag";
+    float side = 1400;
+    const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {
+        list.Quads.push_back({.Area = {{0, 300 - side}, {side, 300}}, .Picture = &flag});
+    });
+    Offscreen surface;
+    for (int size = 0; size < 6; ++size, ++side) {
+        EXPECT_EQ(ColorAt(surface.Shot(), {100, 100}), Red) << side;
+    }
+}
+
+} // namespace
+} // namespace Platform
