@@ -21,8 +21,8 @@ using namespace Engine;
 namespace {
 
 constexpr int MouseTouch = 0;
-/// A signal does not wake a wait for events, so a minimised game looks for one this often.
-constexpr int IdleMilliseconds = 250;
+/// A minimised game looks for events this often. SDL's own wait may poll far more often.
+constexpr std::chrono::milliseconds IdleInterval{100};
 
 /// Keeps frames to the rate that the game asks for, by sleeping.
 class Pacer {
@@ -92,7 +92,7 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
     while (!_isClosing && !application.Failure()) {
         float seconds = 0;
         if (application.IsPaused()) {
-            SDL_WaitEventTimeout(nullptr, IdleMilliseconds);
+            std::this_thread::sleep_for(IdleInterval);
             pacer.Skip();
         } else {
             seconds = pacer.NextFrame(FramePacing::Current());
