@@ -11,6 +11,8 @@
 #include "Zelt/Settings/GameSettings.h"
 #include "Zelt/Time/Timer/TimerTicker.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace Game::Core;
@@ -39,10 +41,9 @@ void PlayAMoment(Support::TestRun& run, const Data::GameInfoStateData& record) {
         group.SetMission();
         group.Mission.Collect();
     }
+    Game::Purchasing::Reward::RewardAccrual::Instance().ChestAccrue(3, 1, 1, 1);
     run.Frame(0.1F);
-    Require(world.Currency.Money.Value() >= 0 && world.Currency.Reputation.Value() >= 0 &&
-                world.Currency.Gems.Value() >= 0 && world.Currency.TrustEmblems.Value() >= 0,
-            "no balance is negative");
+    Require(std::isfinite(world.Building.ProfitPerMinute.Value()), "the profit is finite");
 
     const auto saved = TryGetData(Saving::SaveLoadDataConvertor::GetText(game.GetStateData(), true), true);
     Require(saved && saved->SystemInfo.Guid == record.SystemInfo.Guid, "what was saved loads");
