@@ -182,6 +182,11 @@ void JsonWriter::Number(double value) {
 }
 
 void JsonWriter::Number(float value) {
+    // The shortest digits of the largest float round upwards, to a number that the reader refuses as too large.
+    if (std::abs(value) == std::numeric_limits<float>::max()) {
+        Number(static_cast<double>(value));
+        return;
+    }
     Separate();
     AppendNumber(_text, value);
 }
