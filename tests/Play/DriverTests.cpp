@@ -1,5 +1,6 @@
 #include "Drive/Monkey.h"
 #include "Drive/Script.h"
+#include "Engine/Drawing/Camera.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
 #include "Support/PlayTest.h"
@@ -41,6 +42,29 @@ TEST_F(Script, NamesTheLineThatCannotBeCarriedOut) {
     for (const auto& [script, message] : cases) {
         EXPECT_THAT([&] { Run(script); }, ThrowsMessage<Engine::Error>(HasSubstr(message)));
     }
+}
+
+TEST_F(Script, TouchesGoWhereAPlayersWould) {
+    ReadyFrom(Drive::LateGame());
+    // Whatever greets a returning player is in the way.
+    while (!CanTap("Hud/TopBar/Settings")) {
+        Run("back\nwait 1");
+        ASSERT_LT(Engine::Clock::Current().Seconds(), 10);
+    }
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Engine::Vector3 ground = camera.ScreenToGround({243, 540});
+    Run("drag 243 540 243 640");
+    EXPECT_LT(camera.WorldToScreen(ground).y, 500) << "the world follows the finger downwards";
+    const float size = camera.Size();
+    Run("zoom 1.25\nwait 1");
+    EXPECT_NEAR(size / camera.Size(), 1.25, 0.1);
+
+    EXPECT_THAT(Run("list"), HasSubstr("Hud/TopBar/Settings\n"));
+    Run("tap Hud/TopBar/Settings\nwait 1");
+    EXPECT_THAT(TakeReport().Windows, testing::SizeIs(1));
+    EXPECT_THAT([&] { Run("tap Hud/TopBar/Settings"); }, ThrowsMessage<Engine::Error>(HasSubstr("SettingsWindow")));
+    Run("back\nwait 1");
+    EXPECT_THAT(TakeReport().Windows, testing::IsEmpty());
 }
 
 TEST(Driver, SameSeedAndTouchesGiveTheSameSave) {

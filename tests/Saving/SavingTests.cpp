@@ -150,6 +150,25 @@ TEST_F(Saving, CloudCopyThatWasMissedAtStartIsReadBeforeItIsWritten) {
     }
 }
 
+TEST_F(Saving, OverlappingCloudSavesWriteTheNewestText) {
+    using enum Zelt::Saving::SaveLoadState;
+    Zelt::GooglePlay::CloudSave store(Account());
+    std::vector<Zelt::Saving::SaveLoadState> answers;
+    const auto listening = store.Saved.Subscribe([&](Zelt::Saving::SaveLoadState state) { answers.push_back(state); });
+    store.Save("signed out");
+    store.SetState(true);
+    Account().Opening.DelaySeconds = 2;
+    store.Save("older, and slower");
+    Account().Opening.DelaySeconds = 1;
+    store.Save("newer");
+    Wait(3);
+    Account().Committing.Fails = true;
+    store.Save("refused");
+    Wait(3);
+    EXPECT_EQ(Snapshot()[Cloud], "newer");
+    EXPECT_THAT(answers, testing::ElementsAre(AuthenticationError, Success, Success, WrittenError));
+}
+
 /// Without the save date, the play time and the end dates of idle timers, which are the moment of loading.
 std::string Timeless(std::string json) {
     for (const std::string_view key : {R"("DateSaved":)", R"("TotalPlayTime":)", R"(false,"EndDate":)"}) {

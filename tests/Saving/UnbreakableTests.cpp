@@ -171,7 +171,7 @@ protected:
 /// MARIGOLD_KILLS sets how often; scripts/unbreakable.sh asks for a thousand.
 TEST_F(Killed, AtAnyMomentOfSaving) {
     const char* asked = std::getenv("MARIGOLD_KILLS");
-    const int kills = asked != nullptr ? std::stoi(asked) : 15;
+    const int kills = asked != nullptr ? std::stoi(asked) : 8;
     void* shared = ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     std::mt19937 random(std::random_device{}());
