@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Drive/LateGame.h"
+#include "Drive/Tutorial.h"
 #include "Engine/Core/Log.h"
 #include "Support/TemporaryFolder.h"
 
@@ -9,7 +10,8 @@
 
 namespace Support {
 
-/// The whole game on a data folder of its own, played through the driver: start with `Ready()` or `ReadyFrom(...)`.
+/// The whole game on a data folder of its own, played through the driver. Start with `ReadyWithoutTutorial()` or
+/// `ReadyFrom(...)`; a first `Ready()` meets the tutorial.
 /// A test fails if its last run has logged a warning, unless it sets ExpectsWarnings.
 class PlayTest : public testing::Test, private TemporaryFolder, public Drive::Driver {
 protected:
@@ -22,6 +24,8 @@ protected:
         PlantSave(record);
         Ready();
     }
+
+    void ReadyWithoutTutorial() { ReadyFrom(Drive::NewGameWithoutTutorial()); }
 
     void TearDown() override {
         if (!ExpectsWarnings) {

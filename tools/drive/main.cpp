@@ -1,6 +1,7 @@
 #include "Drive/Driver.h"
 #include "Drive/LateGame.h"
 #include "Drive/Script.h"
+#include "Drive/Tutorial.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Input/Screen.h"
 
@@ -37,7 +38,10 @@ Engine::SystemLanguage ParseLanguage(const std::string& name) {
     return *language;
 }
 
-void Run(const Drive::Driver::Options& options, const std::string& scriptFile, bool isLateGame) {
+/// Makes the save to start from. Null keeps what the data folder holds.
+using SaveMaker = Game::Core::Data::GameInfoStateData (*)();
+
+void Run(const Drive::Driver::Options& options, const std::string& scriptFile, SaveMaker makeSave) {
     std::ifstream file;
     if (scriptFile != "-") {
         file.open(scriptFile);
@@ -46,8 +50,8 @@ void Run(const Drive::Driver::Options& options, const std::string& scriptFile, b
         }
     }
     Drive::Driver driver(options);
-    if (isLateGame) {
-        Drive::Driver::PlantSave(Drive::LateGame());
+    if (makeSave != nullptr) {
+        Drive::Driver::PlantSave(makeSave());
     }
     if (Drive::RunScript(driver, file.is_open() ? file : std::cin, std::cout) == Drive::ScriptEnd::LastLine) {
         driver.Quit();
@@ -59,7 +63,7 @@ void Run(const Drive::Driver::Options& options, const std::string& scriptFile, b
 int main(int argc, char** argv) {
     Drive::Driver::Options options;
     std::string script;
-    bool isLateGame = false;
+    SaveMaker makeSave = nullptr;
 
     CLI::App command("Plays Marigold Mall from a script, without a window.", "marigold-drive");
     command.footer(Drive::ScriptHelp());
@@ -74,12 +78,16 @@ int main(int argc, char** argv) {
     command.add_option_function<std::string>(
         "--language", [&](const std::string& name) { options.DeviceLanguage = ParseLanguage(name); },
         "The device's language (English)");
-    command.add_flag("--late-game", isLateGame, "Replaces the save with a mall that has everything");
+    command.add_flag_callback(
+        "--late-game", [&] { makeSave = Drive::LateGame; }, "Replaces the save with a mall that has everything");
+    command.add_flag_callback(
+        "--no-tutorial", [&] { makeSave = Drive::NewGameWithoutTutorial; },
+        "Replaces the save with a new game that skips the tutorial");
     command.add_option("SCRIPT", script, "A file with one command a line, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);
 
     try {
-        Run(options, script, isLateGame);
+        Run(options, script, makeSave);
     } catch (const std::exception& error) {
         std::cerr << "marigold-drive: " << error.what() << '\n';
         return 1;

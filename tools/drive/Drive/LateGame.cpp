@@ -1,7 +1,7 @@
 #include "Drive/LateGame.h"
 
+#include "Drive/Tutorial.h"
 #include "Engine/Timing/Clock.h"
-#include "Game/Core/Saving/StartingSavedData.h"
 #include "Game/Core/World/Visitors/VisitorState.h"
 #include "Game/Data/Catalogue.h"
 
@@ -56,9 +56,7 @@ Data::BuildingStateData FullBuilding() {
 } // namespace
 
 Game::Core::Data::GameInfoStateData LateGame() {
-    auto record = Game::Core::Saving::StartingSavedData::GetData();
-    record.IsNew = false;
-    record.SystemInfo.IsNew = false;
+    auto record = NewGameWithoutTutorial();
     record.SystemInfo.TotalPlayTime = 36'000;
     record.SystemInfo.IsGameRated = true;
     record.Settings = {.IsInitialized = true,
@@ -66,7 +64,6 @@ Game::Core::Data::GameInfoStateData LateGame() {
                        .IsMusicOn = true,
                        .IsSoundOn = true,
                        .CharacterAnimations = {.IsInitialized = true, .IsAuto = true, .Value = true}};
-    record.TutorialInfo.IsTutorialCompleted = true;
     record.World.Currency = {.Gems = 5000,
                              .Money = ScientificNotationData(2.5e17),
                              .Reputation = ScientificNotationData(1e6),
