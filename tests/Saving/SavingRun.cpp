@@ -40,8 +40,6 @@ std::map<std::string, std::string> SavingRun::Snapshot() const {
     for (const auto& entry : fs::recursive_directory_iterator(Data.Path())) {
         files[fs::relative(entry, Data.Path())] = entry.is_directory() ? "" : Engine::ReadFile(entry.path()).value();
     }
-    // The language is kept there from the first moment of a run, whatever becomes of the save.
-    files.erase("preferences.json");
     return files;
 }
 
