@@ -1,5 +1,6 @@
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/World/Particles.h"
 #include "Game/Core/World/WorldState.h"
 #include "Game/GameWorld/Building.h"
 #include "Game/GameWorld/Rooms/RoomContent.h"
@@ -60,6 +61,14 @@ protected:
         }
     }
 
+    static void ExpectNobodyInTheFurniture() {
+        const Engine::NavMesh& ground = Find("Mall/Street").Find<Engine::NavSurface>()->Mesh();
+        for (const auto* agent : Find("Mall/Visitors").FindAll<Engine::NavAgent>()) {
+            const Engine::Vector3 at = agent->Owner().Position();
+            EXPECT_TRUE(!agent->IsActiveAndEnabled() || ground.Contains(at)) << at.x << ", " << at.z;
+        }
+    }
+
     std::set<std::string> Unused;
 
 private:
@@ -82,6 +91,7 @@ TEST_P(Soak, NobodyIsLostOrStranded) {
         Wait(60);
         visitors = TakeReport().Visitors;
         ASSERT_EQ(visitors.Spawned, visitors.Returned + visitors.Live);
+        ExpectNobodyInTheFurniture();
         most = std::max(most, visitors.Live);
         oldest = std::max(oldest, visitors.OldestSeconds);
     }
@@ -163,6 +173,21 @@ TEST_F(Mall, SavedCountsAreCutToWhatFits) {
     Rooms().TryGetRoomById(CafeId)->State().Improvement.Upgrade.Upgrade();
     EXPECT_TRUE(Find("Mall/Cafe/Interior").IsActive());
     EXPECT_FALSE(Find("Mall/Cafe/Construction").IsActive());
+}
+
+TEST_F(Mall, ATapOnTheRingHurriesAServiceThatEndsInCoins) {
+    ReadyFrom(Drive::LateGame());
+    const Engine::Object& ring = Find("Mall/Cafe/Interior/Counter1/Ring");
+    const auto& coins = *Find("Mall/Cafe/Interior/Counter1/Coins").Find<Engine::ParticleSystem>();
+    const auto& timer = Rooms().TryGetRoomById(CafeId)->ServiceGroup().GetServicePlace(1)->Timer();
+    ASSERT_TRUE(WaitUntil([&] { return ring.IsActive(); }, 120));
+
+    const double due = Engine::Clock::Current().Seconds() + timer.LeftTime();
+    Tap(ring);
+    EXPECT_FALSE(coins.IsPlaying());
+    ASSERT_TRUE(WaitUntil([&] { return !ring.IsActive(); }));
+    EXPECT_NEAR(Engine::Clock::Current().Seconds(), due - 1, 0.15);
+    EXPECT_TRUE(coins.IsPlaying());
 }
 
 TEST(MallChance, TheSeedDecidesTheSave) {

@@ -37,18 +37,29 @@ struct VisitorPlan {
 };
 BOOST_DESCRIBE_STRUCT(VisitorPlan, (), (Id, Name, Model, Gender, Speed))
 
-void BuildVisitor(Object& visitor, const VisitorPlan& plan, Engine::NavSurface& ground) {
+struct CrowdPlan {
+    std::vector<VisitorPlan> Kinds;
+    std::vector<Engine::ColorSlots> Complexions;
+};
+BOOST_DESCRIBE_STRUCT(CrowdPlan, (), (Kinds, Complexions))
+
+void BuildVisitor(Object& visitor, const VisitorPlan& plan, const CrowdPlan& crowd, Engine::NavSurface& ground) {
     auto& agent = visitor.Add<Engine::NavAgent>({.Surface = ground, .Speed = plan.Speed});
     auto& movement = visitor.Add<Common::VisitorMovement>({.Agent = agent});
     visitor.Add<Common::Visitor>({.Id = plan.Id, .GenderType = plan.Gender, .Movement = movement});
     auto& animator = AddFigure(visitor, plan.Model, "Animations/Visitor");
     visitor.Add<Common::FullVisitorAnimation>({.Movement = movement, .Animator = animator});
+    if (!crowd.Complexions.empty()) {
+        const auto& complexion = crowd.Complexions[visitor.SiblingIndex() % crowd.Complexions.size()];
+        animator.Owner().Find<Engine::MeshView>()->SetColors(complexion);
+    }
 }
 
 std::vector<VisitorTemplate> MakeTemplates(Engine::NavSurface& ground) {
     std::vector<VisitorTemplate> templates;
-    for (const VisitorPlan& plan : Engine::Resources::Current().Load<std::vector<VisitorPlan>>("Building/Visitors")) {
-        const auto build = [&plan, &ground](Object& visitor) { BuildVisitor(visitor, plan, ground); };
+    const auto& crowd = Engine::Resources::Current().Load<CrowdPlan>("Building/Visitors");
+    for (const VisitorPlan& plan : crowd.Kinds) {
+        const auto build = [&plan, &crowd, &ground](Object& visitor) { BuildVisitor(visitor, plan, crowd, ground); };
         templates.push_back({{.Name = plan.Name, .Build = build}, plan.Id});
     }
     return templates;
