@@ -29,11 +29,15 @@ bool GatheringPlace::TryAddVisitor(Visitor& visitor) {
 }
 
 void GatheringPlace::ReleaseThoseNearEnough() {
-    // Handlers may add appointments, but never end one.
-    for (auto next = _appointments.begin(); next != _appointments.end();) {
-        const auto appointment = next++;
+    int passed = 0;
+    for (auto appointment = _appointments.begin(); appointment != _appointments.end();) {
         if (IsNearEnough(appointment->Visitor.Owner().Position())) {
             Release(appointment);
+            // Found anew, as a handler may have added to the list.
+            appointment = std::next(_appointments.begin(), passed);
+        } else {
+            ++appointment;
+            ++passed;
         }
     }
 }
