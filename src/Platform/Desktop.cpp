@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
+#include "Platform/Pictures.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Speakers.h"
 
@@ -84,6 +85,7 @@ Desktop::~Desktop() = default;
 void Desktop::Run(Application& application, const std::function<void()>& launch) {
     IAudioOutput::Current() = _speakers.get();
     const Subscription browsing = Browser::Current().Opening.Subscribe(&OpenAddress);
+    SetWindowIcon(_window.Handle(), "Icons/Marigold");
     MeasureScreen();
     Renderer renderer;
     launch();

@@ -13,6 +13,23 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// With straight alpha, and in its own proportions.
+Surface LoadIcon(std::string_view path, int side) {
+    const Resources& resources = Resources::Current();
+    const std::string text = resources.ReadText(path, ".svg");
+    Surface icon(nullptr, SDL_FreeSurface);
+    // The parser makes what it can of a file that is cut short.
+    if (text.find("</svg>") != std::string::npos) {
+        SDL_RWops* file = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        icon.reset(IMG_LoadSizedSVG_RW(file, side, side));
+        SDL_RWclose(file);
+    }
+    if (!icon) {
+        throw Error("{}: not an SVG picture with a size", resources.FileOf(path, ".svg"));
+    }
+    return icon;
+}
+
 } // namespace
 
 void Bitmap::SavePng(const std::string& path) const {
@@ -26,19 +43,7 @@ void Bitmap::SavePng(const std::string& path) const {
 }
 
 Bitmap DrawIcon(std::string_view path, int side) {
-    const Resources& resources = Resources::Current();
-    const std::string text = resources.ReadText(path, ".svg");
-    Surface icon(nullptr, SDL_FreeSurface);
-    // The parser makes what it can of a file that is cut short.
-    if (text.find("</svg>") != std::string::npos) {
-        SDL_RWops* file = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        icon.reset(IMG_LoadSizedSVG_RW(file, side, side));
-        SDL_RWclose(file);
-    }
-    if (!icon) {
-        throw Error("{}: not an SVG picture with a size", resources.FileOf(path, ".svg"));
-    }
-
+    const Surface icon = LoadIcon(path, side);
     Bitmap bitmap{Vector2Int(side), std::vector(static_cast<std::size_t>(side) * side, Bitmap::Pixel(0))};
     const Vector2Int size = glm::min(Vector2Int(icon->w, icon->h), side);
     const Vector2Int corner = (side - size) / 2;
@@ -52,9 +57,13 @@ Bitmap DrawIcon(std::string_view path, int side) {
     return bitmap;
 }
 
+void SetWindowIcon(SDL_Window* window, std::string_view path) {
+    SDL_SetWindowIcon(window, LoadIcon(path, 128).get());
+}
+
 void CheckPictures() {
     for (const std::string& path : Resources::Current().List("Icons", ".svg")) {
-        DrawIcon(path, 4);
+        LoadIcon(path, 4);
     }
     for (const std::string& path : Model::List()) {
         Model::Load(path);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct SDL_Window;
+
 namespace Platform {
 
 /// Red, green, blue and alpha, the colours premultiplied. Rows run from the top.
@@ -22,6 +24,8 @@ struct Bitmap {
 
 /// The SVG file at a resource path, centred in a square. An Error if it is missing or broken.
 Bitmap DrawIcon(std::string_view path, int side);
+
+void SetWindowIcon(SDL_Window* window, std::string_view path);
 
 /// Reads every icon and model, so that a broken one is an Error now and not in the middle of the game.
 void CheckPictures();
