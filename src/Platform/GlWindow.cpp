@@ -31,7 +31,7 @@ GlWindow::Video::Video(Kind kind) {
     }
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    const MutedErrorOutput muted;
+    const DriverStartUp startUp;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Engine::Error("There is no display to open a window on ({}). Start the game from a desktop.",
                             SDL_GetError());
@@ -54,7 +54,7 @@ GlWindow::GlWindow(Kind kind, std::optional<Engine::Vector2Int> size)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Engine::Vector2Int units = size.value_or(PhoneOnDisplay());
-    const MutedErrorOutput muted;
+    const DriverStartUp startUp;
     _window.reset(SDL_CreateWindow("Marigold Mall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, units.x, units.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) {

@@ -43,7 +43,7 @@ private:
 } // namespace
 
 std::unique_ptr<Speakers> Speakers::Open() {
-    const MutedErrorOutput muted;
+    const DriverStartUp startUp;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) {
         return nullptr;

@@ -10,6 +10,12 @@
 #include <ctime>
 #include <filesystem>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Platform {
 
 namespace {
@@ -80,15 +86,28 @@ void KeepFreedMemory() {
     ::mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
 }
 
-MutedErrorOutput::MutedErrorOutput() : _original(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+DriverStartUp::DriverStartUp() : _errorOutput(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     ::dup2(nowhere, STDERR_FILENO);
     ::close(nowhere);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_disable();
+#endif
 }
 
-MutedErrorOutput::~MutedErrorOutput() {
-    ::dup2(_original, STDERR_FILENO);
-    ::close(_original);
+DriverStartUp::~DriverStartUp() {
+    ::dup2(_errorOutput, STDERR_FILENO);
+    ::close(_errorOutput);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_enable();
+    // What a driver still points to would look lost once the driver is unloaded.
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            ::dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 } // namespace Platform

@@ -36,14 +36,15 @@ private:
 /// getting them back from the system for the next takes longer than the drawing does.
 void KeepFreedMemory();
 
-/// Discards standard error while it lives. Sound and graphics drivers fill it as they look for a device.
-class MutedErrorOutput : Engine::Pinned {
+/// Lives while sound or graphics drivers look for a device. It discards what they write to standard error, and keeps
+/// the leak sanitizer from blaming the game for what they never free.
+class DriverStartUp : Engine::Pinned {
 public:
-    MutedErrorOutput();
-    ~MutedErrorOutput();
+    DriverStartUp();
+    ~DriverStartUp();
 
 private:
-    int _original;
+    int _errorOutput;
 };
 
 } // namespace Platform
