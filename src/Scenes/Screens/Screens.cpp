@@ -1,6 +1,7 @@
 #include "Scenes/Screens/Screens.h"
 
 #include "Engine/Audio/AudioSource.h"
+#include "Scenes/Screens/RoomScreens.h"
 #include "Scenes/Screens/SettingsScreen.h"
 #include "Scenes/Theme/Frames.h"
 #include "Zelt/AudioSource/Audio.h"
@@ -33,6 +34,7 @@ void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps&
     const Screens screens = BuildLayers(root, field, steps);
     BuildCurrencyBar(screens.Currencies, steps);
     BuildSettings(screens);
+    BuildRoomScreens(screens);
 }
 
 } // namespace Scenes

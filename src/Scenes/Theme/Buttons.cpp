@@ -132,7 +132,11 @@ PriceButtonParts PriceButton(Object& parent, std::string name, std::string key, 
 }
 
 TileParts Tile(Object& parent, std::string name, Engine::Sprite picture, Sizing sizing) {
-    Object& tile = Box(parent, std::move(name), sizing);
+    return AsTile(parent.AddChild(std::move(name)), std::move(picture), sizing);
+}
+
+TileParts AsTile(Object& tile, Engine::Sprite picture, Sizing sizing) {
+    tile.Add<RectTransform>(sizing);
     Paint(tile, Sand);
     auto& image = tile.Add<Image>({.Sprite = std::move(picture), .Margins = Insets::All(14)});
     auto& rim = tile.Add<Image>({.Color = Gold, .Corners = Engine::Vector4(Radius), .RimWidth = 9});

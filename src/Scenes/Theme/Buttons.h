@@ -63,6 +63,8 @@ struct TileParts {
 };
 /// A picture to choose, with a golden rim while it is on.
 TileParts Tile(Object& parent, std::string name, Engine::Sprite picture = {}, Sizing sizing = {});
+/// Makes a tile of an empty object.
+TileParts AsTile(Object& tile, Engine::Sprite picture = {}, Sizing sizing = {});
 
 /// A knob that slides to the right, on a green track, while the state is on. It only shows.
 void SwitchKnob(Object& parent, const IState& state);

@@ -41,6 +41,8 @@ FrameParts Frame(Object& layer, std::string name, const FrameStyle& style, const
         setup.CloseButtons.push_back(&Dimmer(root).Add<Engine::Button>());
     } else if (style.Backdrop == Backdrop::Blocks) {
         Dimmer(root);
+    } else if (style.Backdrop == Backdrop::Clear) {
+        setup.CloseButtons.push_back(&Pin(Box(root, "Backdrop"), Placement::WholeScreen()).Add<Engine::Button>());
     }
 
     Object& panel = Pin(Column(root, "Panel", {}), placement);

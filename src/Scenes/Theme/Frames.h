@@ -14,6 +14,8 @@ enum class Backdrop {
     Closes,
     /// Dims and blocks it.
     Blocks,
+    /// Leaves it in full view, but blocks it; a tap there closes the window.
+    Clear,
     /// Leaves it in view and in reach.
     None,
 };

@@ -3,6 +3,7 @@
 #include "Engine/Drawing/MeshView.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/World/Animator.h"
+#include "Game/Tools/StaticBatching.h"
 #include "Scenes/World/Shell.h"
 
 #include <fmt/core.h>
@@ -74,6 +75,7 @@ SiteScenery BuildSiteScenery(Object& parent, const SitePlan& site) {
     for (const std::string& model : site.Scenery) {
         AddModel(surroundings, model.substr(model.rfind('/') + 1), model);
     }
+    surroundings.Add<Game::Tools::StaticBatching::StaticBatchingCombiner>({.Objects = {&surroundings}});
     SiteScenery scenery{BuildAnnex(parent, "Office", site.Office), BuildAnnex(parent, "Yard", site.Yard), {}};
     for (const ManagerPlan& manager : site.Office.Managers) {
         const std::string name = fmt::format("Manager{}", manager.Id);

@@ -28,12 +28,14 @@ void DoubleBuyButton::SetPurchasePossible() {
     }
 }
 
+void DoubleBuyButton::OnClick() {
+    if (_currency != nullptr && _currency->TrySpend(_price)) {
+        Purchased.Raise();
+    }
+}
+
 void DoubleBuyButton::OnCreate() {
-    ListenForLife(_setup.Button.Clicked, [this] {
-        if (_currency != nullptr && _currency->TrySpend(_price)) {
-            Purchased.Raise();
-        }
-    });
+    ListenForLife(_setup.Button.Clicked, [this] { OnClick(); });
 }
 
 Engine::Subscription DoubleBuyButton::Follow() {

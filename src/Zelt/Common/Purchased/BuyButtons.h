@@ -30,6 +30,7 @@ public:
 protected:
     /// What a purchase needs besides the price.
     virtual bool IsAllowed() const { return true; }
+    virtual void OnClick();
     void SetPurchasePossible();
 
 private:

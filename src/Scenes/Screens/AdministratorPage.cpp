@@ -1,0 +1,67 @@
+#include "Game/UI/Windows/Room/AdministratorTab.h"
+#include "Scenes/Screens/RoomScreens.h"
+#include "Scenes/Screens/Screens.h"
+
+namespace Scenes {
+
+using namespace Theme;
+using namespace Game::UI::Windows::Room;
+using Zelt::Common::Purchased::IntBuyButton;
+
+namespace {
+
+constexpr int ExperienceForSale = 100;
+constexpr int ExperiencePrice = 10;
+constexpr float OfferWidth = 290;
+
+IntBuyButton& SellForGems(const PriceButtonParts& button) {
+    auto& buy =
+        button.Root.Add<IntBuyButton>({.Button = button.Button, .PriceTmp = button.Price, .IsAlwaysActive = false});
+    button.Look.GreyWhileOff(buy);
+    return buy;
+}
+
+/// A price button whose caption is a template.
+FormattedLocalizedTmp& FormattedCaption(const PriceButtonParts& button, std::string key) {
+    auto& caption = FormattedLabel(button.Face, "Amount", std::move(key), LightText.Sized(32).Centered());
+    caption.Owner().SetSiblingIndex(0);
+    return caption;
+}
+
+AdministratorDisplay& BuildProfile(Object& page) {
+    Object& card = Card(page, "Profile", Grow);
+    Object& about = Row(card, "About", {.Spacing = 24}, Grow);
+    Engine::Image& portrait = Picture(about, "Portrait", {}, 190);
+    Object& texts = Column(about, "Texts", Tight, Grow);
+    Object& title = Row(texts, "Title");
+    LocalizedTmp& name = Label(title, "Name", "", HeadingText, Grow);
+    auto& level = FormattedLabel(title, "Level", "administrator.level", BodyText.Sized(32).In(Darker(Coral)));
+    auto& bonus = FormattedLabel(texts, "Bonus", "administrator.bonus", BodyText.Sized(36).In(Darker(Green)));
+    Label(texts, "Note", "administrator.note", NoteText.Sized(30));
+
+    Object& training = Row(card, "Training", Spaced, {.Height = ButtonHeight});
+    Icon(training, "Icon", "Icons/Experience", 72);
+    auto& bar = ProgressBar(training, "Experience", Gold, {.Height = 60, .Grow = 1});
+    const auto buy = PriceButton(training, "Buy", "", "Icons/Gem", Green, {.Width = OfferWidth});
+    return card.Add<AdministratorDisplay>(
+        {.Icon = portrait,
+         .Name = name,
+         .LevelDisplay = level,
+         .ExperienceDisplay = NumberLabel(bar.Owner(), "Value", BodyText.Sized(34).Centered()),
+         .ExperienceBar = bar,
+         .BonusDisplay = bonus,
+         .PurchaseExperienceDisplay = FormattedCaption(buy, "administrator.experience"),
+         .BuyExperienceButton = SellForGems(buy),
+         .PurchaseExperienceCount = ExperienceForSale,
+         .PriceExperience = ExperiencePrice});
+}
+
+} // namespace
+
+AdministratorTab& BuildAdministratorPage(const Screens& screens, Object& page) {
+    AdministratorDisplay& profile = BuildProfile(page);
+    screens.Steps.Add(Deferred::Windows, profile);
+    return page.Add<AdministratorTab>({profile});
+}
+
+} // namespace Scenes
