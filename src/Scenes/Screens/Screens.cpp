@@ -1,6 +1,8 @@
 #include "Scenes/Screens/Screens.h"
 
 #include "Engine/Audio/AudioSource.h"
+#include "Scenes/Screens/DeliveriesScreen.h"
+#include "Scenes/Screens/MissionsScreen.h"
 #include "Scenes/Screens/RoomScreens.h"
 #include "Scenes/Screens/SettingsScreen.h"
 #include "Scenes/Theme/Frames.h"
@@ -35,6 +37,8 @@ void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps&
     BuildCurrencyBar(screens.Currencies, steps);
     BuildSettings(screens);
     BuildRoomScreens(screens);
+    BuildMissions(screens);
+    BuildDeliveries(screens);
 }
 
 } // namespace Scenes

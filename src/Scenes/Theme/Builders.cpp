@@ -45,6 +45,11 @@ Object& Box(Object& parent, std::string name, Sizing sizing) {
     return box;
 }
 
+Object& AsSlot(Object& spawned, Sizing sizing) {
+    spawned.Add<RectTransform>(sizing);
+    return spawned.Add<Engine::VerticalLayout>(Flow{}).Owner();
+}
+
 void Spacer(Object& parent, Sizing sizing) {
     Box(parent, "Spacer", sizing);
 }

@@ -33,6 +33,8 @@ Engine::Image& Paint(Object& object, Color color, float radius = Radius, Insets 
 
 /// An empty rectangle.
 Object& Box(Object& parent, std::string name, Sizing sizing = {});
+/// Makes a freshly spawned object a place in a list, which its one child fills.
+Object& AsSlot(Object& spawned, Sizing sizing = {});
 void Spacer(Object& parent, Sizing sizing = Grow);
 Object& Row(Object& parent, std::string name, Flow flow = Spaced, Sizing sizing = {});
 Object& Column(Object& parent, std::string name, Flow flow = Spaced, Sizing sizing = {});
