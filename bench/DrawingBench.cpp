@@ -1,103 +1,67 @@
+#include "Drive/Driver.h"
+#include "Drive/LateGame.h"
 #include "Engine/Drawing/Camera.h"
-#include "Engine/Drawing/MeshView.h"
-#include "Platform/Offscreen.h"
-#include "Scenes/World/Scenery.h"
-#include "Support/TestRun.h"
+#include "Scenes/World/FloorPlan.h"
+#include "Support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
 namespace {
 
-using namespace Scenes::World;
+using Drive::Driver;
 using Engine::Vector3;
 
-constexpr int VisitorsInRoom = 15;
-constexpr int BestLook = 3;
-constexpr float CameraHeight = 100;
-
 enum class Zoom { Start, Widest };
-enum class Motion { Still, Panning, Zooming, Building };
+enum class Doing { Watching, Panning, Zooming, InSettings };
 
-/// The mall's scenery at its fullest, with a crowd that swings its limbs in every room.
-struct Mall {
-    Mall() {
-        const std::vector<std::string> kinds = Engine::Model::List("Models/People/Visitors");
-        Engine::Object& root = Support::TestRun::Root();
-        BuildSiteScenery(root, Plan.Site);
-        for (const RoomPlan& room : Plan.Rooms) {
-            const RoomScenery& scenery = Rooms.emplace_back(BuildRoomScenery(root.AddChild(room.Name), Plan, room));
-            scenery.Improvement.ShowLook(BestLook);
-            for (const auto* items : {&scenery.ServicePlaces, &scenery.Contents}) {
-                for (const ItemScenery& item : *items) {
-                    item.ShowLook(BestLook);
-                }
-            }
-            for (int i = 0; i < VisitorsInRoom; ++i) {
-                const Vector3 place = room.Ground.Middle() + Vector3(i % 5 - 2, 0, i / 5 - 1) * 1.5F;
-                AddVisitor(AddChildAt(root, "Visitor", {place}), kinds[i % kinds.size()]);
-            }
-        }
+/// Whole frames of the full mall at 486x1080, seen from over its middle, where the crowd is thickest.
+void DrawnFrame(benchmark::State& state, Zoom zoom, Doing doing) {
+    const Support::TemporaryFolder folder;
+    Driver game({.DataFolder = folder.Path()});
+    Driver::PlantSave(Drive::LateGame());
+    game.Ready();
+    game.Wait(300);
+
+    const Scenes::World::CameraPlan plan = Scenes::World::FloorPlan::Load().Site.Camera;
+    Engine::Camera& camera = *Engine::Camera::Main();
+    const float size = zoom == Zoom::Start ? plan.Size : plan.MaximumSize;
+    const Vector3 middle = Engine::Camera::PositionToSee(plan.Bounds.Middle(), camera.Owner().Position().y);
+    camera.SetSize(size);
+    camera.Owner().SetPosition(middle);
+    if (doing == Doing::InSettings) {
+        game.Tap("Hud/TopBar/Settings");
     }
+    game.Draw(1);
+    game.TakeReport();
 
-    void AddVisitor(Engine::Object& object, const std::string& model) {
-        auto& view = object.Add<Engine::MeshView>({.Model = model, .IsMoving = true, .ShadowSize = {0.8F, 0.8F}});
-        Posing += view.Posing.Subscribe([](Engine::Pose& pose) {
-            const auto swing = static_cast<float>(0.6 * std::sin(8 * Engine::Clock::Current().Seconds()));
-            pose["LeftLeg"].Rotation = pose["RightArm"].Rotation = Engine::Quaternion(Vector3(swing, 0, 0));
-            pose["RightLeg"].Rotation = pose["LeftArm"].Rotation = Engine::Quaternion(Vector3(-swing, 0, 0));
-        });
-    }
-
-    const FloorPlan Plan = FloorPlan::Load();
-    std::vector<RoomScenery> Rooms;
-    Engine::Subscription Posing;
-};
-
-/// The world alone at 486x1080, seen from over its middle.
-void DrawWorld(benchmark::State& state, Zoom zoom, Motion motion) {
-    Support::TestRun run;
-    const Mall mall;
-    const CameraPlan& limits = mall.Plan.Site.Camera;
-    const float size = zoom == Zoom::Start ? limits.Size : limits.MaximumSize;
-    const Vector3 middle = Engine::Camera::PositionToSee(limits.Bounds.Middle(), CameraHeight);
-    auto& camera = AddChildAt(run.Root(), "Camera", {middle}).Add<Engine::Camera>({.Size = size});
-    Platform::Offscreen surface;
-    surface.Shot();
-
-    int frame = 0;
-    int mostDrawCalls = 0;
-    std::chrono::duration<double, std::milli> slowest{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const float phase = static_cast<float>(++frame) / 20;
-        if (motion == Motion::Panning) {
+    float phase = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        phase += 3 * Driver::FrameSeconds;
+        if (doing == Doing::Panning) {
             camera.Owner().SetPosition(middle + Vector3(std::sin(phase), 0, std::cos(phase) - 1) * size * 0.4F);
-        } else if (motion == Motion::Zooming) {
+        } else if (doing == Doing::Zooming) {
             camera.SetSize(size * (0.75F + 0.25F * std::cos(phase)));
-        } else if (motion == Motion::Building) {
-            mall.Rooms.at(2).Contents.at(0).ShowLook(1 + frame % BestLook);
         }
-        run.Frame();
-        surface.Draw();
-        mostDrawCalls = std::max(mostDrawCalls, surface.DrawCalls());
-        slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
+        game.Draw(Driver::FrameSeconds);
     }
-    state.counters["DrawCalls"] = mostDrawCalls;
-    state.counters["SlowestMs"] = slowest.count();
+    const Drive::Report report = game.TakeReport();
+    state.counters["visitors"] = report.Visitors.Live;
+    state.counters["draw_calls"] = report.Frame.DrawCalls;
+    state.counters["p99_ms"] = report.Frame.P99Us / 1000;
 }
 
-void InRealTime(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(250);
+/// A software renderer works on every core: the time is what the player waits, and the CPU time that of all cores.
+void OnAllCores(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(300);
 }
 
-BENCHMARK_CAPTURE(DrawWorld, StartZoom, Zoom::Start, Motion::Still)->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawWorld, StartZoomPanning, Zoom::Start, Motion::Panning)->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawWorld, StartZoomBuilding, Zoom::Start, Motion::Building)->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawWorld, Widest, Zoom::Widest, Motion::Still)->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawWorld, WidestPanning, Zoom::Widest, Motion::Panning)->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawWorld, WidestZooming, Zoom::Widest, Motion::Zooming)->Apply(InRealTime);
+BENCHMARK_CAPTURE(DrawnFrame, StartZoom, Zoom::Start, Doing::Watching)->Apply(OnAllCores);
+BENCHMARK_CAPTURE(DrawnFrame, StartZoomPanning, Zoom::Start, Doing::Panning)->Apply(OnAllCores);
+BENCHMARK_CAPTURE(DrawnFrame, StartZoomInSettings, Zoom::Start, Doing::InSettings)->Apply(OnAllCores);
+BENCHMARK_CAPTURE(DrawnFrame, Widest, Zoom::Widest, Doing::Watching)->Apply(OnAllCores);
+BENCHMARK_CAPTURE(DrawnFrame, WidestPanning, Zoom::Widest, Doing::Panning)->Apply(OnAllCores);
+BENCHMARK_CAPTURE(DrawnFrame, WidestZooming, Zoom::Widest, Doing::Zooming)->Apply(OnAllCores);
 
 } // namespace
