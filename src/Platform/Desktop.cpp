@@ -22,6 +22,8 @@ using namespace Engine;
 namespace {
 
 constexpr int MouseTouch = 0;
+/// By then the start screen is up, and only waiting.
+constexpr int WarmUpFrame = 10;
 /// A minimised game looks for events this often. SDL's own wait may poll far more often.
 constexpr std::chrono::milliseconds IdleInterval{100};
 
@@ -91,6 +93,7 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
     launch();
 
     Pacer pacer;
+    int framesDrawn = 0;
     while (!_isClosing && !application.Failure()) {
         float seconds = 0;
         if (application.IsPaused()) {
@@ -107,6 +110,9 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
             DrawList::Current().Collect();
             renderer.Draw(DrawList::Current(), nullptr, Screen::Current().Size());
             SDL_GL_SwapWindow(_window.Handle());
+            if (framesDrawn < WarmUpFrame && ++framesDrawn == WarmUpFrame) {
+                renderer.WarmUp(Screen::Current().Size());
+            }
         }
     }
     if (!application.Failure()) {

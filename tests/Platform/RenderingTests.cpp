@@ -142,7 +142,7 @@ TEST_F(Rendering, FullAtlasStartsAfresh) {
         list.Quads.push_back({.Area = {{0, 300 - side}, {side, 300}}, .Picture = &flag});
     });
     Offscreen surface;
-    for (int size = 0; size < 6; ++size, ++side) {
+    for (int size = 0; size < 7; ++size, ++side) {
         EXPECT_EQ(ColorAt(surface.Shot(), {100, 100}), Red) << side;
     }
 }

@@ -11,6 +11,8 @@ using Gl::PixelBox;
 
 namespace {
 
+constexpr int FirstSide = 2048;
+constexpr int GrownSide = 4096;
 constexpr int LargestSprite = 1536;
 constexpr int WhiteSide = 2;
 /// The share of a model's picture that stays free on each side.
@@ -35,13 +37,13 @@ Box2 Frame(const Mesh& mesh, const Matrix& turn) {
 
 } // namespace
 
+Atlas::Sheet::Sheet(Vector2Int size) : Texture(size, GL_RGBA8, GL_LINEAR), Target(size, &Texture, nullptr) {
+    Texture.Upload({{0, 0}, Vector2Int(WhiteSide)}, std::vector(WhiteSide * WhiteSide, Gl::Rgba(255)));
+}
+
 Atlas::Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying)
-    : _meshes(meshes),
-      _beforeEmptying(std::move(beforeEmptying)),
-      _texture(Vector2Int(Side), GL_RGBA8, GL_LINEAR),
-      _target(Vector2Int(Side), &_texture, nullptr) {
-    _texture.Upload({{0, 0}, Vector2Int(WhiteSide)}, std::vector(WhiteSide * WhiteSide, Gl::Rgba(255)));
-    Empty();
+    : _meshes(meshes), _beforeEmptying(std::move(beforeEmptying)) {
+    Empty(FirstSide);
 }
 
 void Atlas::BeginFrame() {
@@ -69,7 +71,7 @@ PixelBox Atlas::Find(const Sprite& sprite, int side) {
     if (sprite.starts_with("Models/")) {
         PaintModel(sprite, place);
     } else {
-        _texture.Upload(place, DrawIcon(sprite, side).Pixels);
+        _sheet->Texture.Upload(place, DrawIcon(sprite, side).Pixels);
     }
     _sprites[sprite].Made.push_back(place);
     return place;
@@ -82,12 +84,15 @@ PixelBox Atlas::Find(const AlphaTexture& page) {
         known = _pages.insert_or_assign(&page, Page{place, page.Version - 1}).first;
     }
     if (std::exchange(known->second.Version, page.Version) != page.Version) {
-        _texture.Upload(known->second.Place, std::vector<Gl::Rgba>(page.Pixels.begin(), page.Pixels.end()));
+        _sheet->Texture.Upload(known->second.Place, std::vector<Gl::Rgba>(page.Pixels.begin(), page.Pixels.end()));
     }
     return known->second.Place;
 }
 
-void Atlas::Empty() {
+void Atlas::Empty(int side) {
+    if (!_sheet || Side() != side) {
+        _sheet.emplace(Vector2Int(side));
+    }
     _sprites.clear();
     _pages.clear();
     _shelves = {{{WhiteSide, 0}, WhiteSide}};
@@ -95,21 +100,22 @@ void Atlas::Empty() {
 
 PixelBox Atlas::Reserve(Vector2Int size) {
     const Vector2Int padded = size + 2;
-    auto shelf = std::ranges::find_if(_shelves, [padded](const Shelf& each) {
-        return each.Height >= padded.y && each.Height <= 2 * padded.y && each.Next.x + padded.x <= Side;
+    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& each) {
+        return each.Height >= padded.y && each.Height <= 2 * padded.y && each.Next.x + padded.x <= Side();
     });
     if (shelf == _shelves.end()) {
         const int top = _shelves.back().Next.y + _shelves.back().Height;
-        if (top + padded.y > Side) {
+        if (top + padded.y > Side()) {
             _beforeEmptying();
-            Empty();
+            Empty(GrownSide);
             return Reserve(size);
         }
         shelf = _shelves.insert(shelf, {{0, top}, padded.y});
     }
     const Vector2Int corner = shelf->Next;
     shelf->Next.x += padded.x;
-    _texture.Upload({corner, corner + padded}, std::vector(static_cast<std::size_t>(padded.x) * padded.y, Gl::Rgba(0)));
+    _sheet->Texture.Upload({corner, corner + padded},
+                           std::vector(static_cast<std::size_t>(padded.x) * padded.y, Gl::Rgba(0)));
     return PixelBox{corner + 1, corner + 1 + size};
 }
 
@@ -139,7 +145,7 @@ void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
     gather({View::Turn(), upsideDown}, frame);
     _drawCalls += _meshes.DrawScenery(_shadows);
     scratch.CopyTo(&resolved, {{0, 0}, size}, {0, 0});
-    resolved.CopyTo(&_target, {{0, 0}, size}, place.Min);
+    resolved.CopyTo(&_sheet->Target, {{0, 0}, size}, place.Min);
 }
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace Platform {
@@ -12,12 +13,12 @@ namespace Platform {
 /// when it is first shown. Places are in texels, and the top of a picture is its least Y.
 class Atlas {
 public:
-    static constexpr int Side = 4096;
-
     /// When it runs out of room it calls `beforeEmptying`, after which no place that it gave is valid any more.
     Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying);
 
-    const Gl::Texture& Texture() const { return _texture; }
+    const Gl::Texture& Texture() const { return _sheet->Texture; }
+    /// It grows when it first runs out of room.
+    int Side() const { return _sheet->Target.Size().x; }
     /// A place that is white all round.
     static Engine::Vector2 White() { return Engine::Vector2(1); }
 
@@ -30,6 +31,13 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    struct Sheet {
+        explicit Sheet(Gl::Vector2Int size);
+
+        Gl::Texture Texture;
+        Gl::Target Target;
+    };
+
     struct Sizes {
         std::vector<Gl::PixelBox> Made;
         /// Sides for which another size had to do lately, each with the frame in which it did.
@@ -46,15 +54,14 @@ private:
         int Height;
     };
 
-    void Empty();
+    void Empty(int side);
     /// With a clear texel all round.
     Gl::PixelBox Reserve(Gl::Vector2Int size);
     void PaintModel(const Engine::Sprite& sprite, Gl::PixelBox place);
 
     MeshPainter& _meshes;
     std::function<void()> _beforeEmptying;
-    Gl::Texture _texture;
-    Gl::Target _target;
+    std::optional<Sheet> _sheet;
     ShadowMap _shadows{512};
     std::unordered_map<Engine::Sprite, Sizes> _sprites;
     std::map<const Engine::AlphaTexture*, Page> _pages;

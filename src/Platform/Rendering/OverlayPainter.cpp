@@ -119,8 +119,8 @@ void OverlayPainter::Add(const Quad& quad) {
     const float angle = glm::radians(quad.RotationDegrees);
     _brush = {.Center = isSnapped ? glm::round(quad.Area.Center() - half) + half : quad.Area.Center(),
               .Right = {std::cos(angle), std::sin(angle)},
-              .AtlasCenter = place.Center() / float{Atlas::Side},
-              .AtlasPerPixel = place.Size() / half * Vector2(0.5F, -0.5F) / float{Atlas::Side},
+              .AtlasCenter = place.Center() / Vector2(_atlas.Side()),
+              .AtlasPerPixel = place.Size() / half * Vector2(0.5F, -0.5F) / Vector2(_atlas.Side()),
               .Color = Vector4(quad.Tint.R, quad.Tint.G, quad.Tint.B, 1) * quad.Tint.A};
 
     _cuts.clear();
@@ -146,7 +146,7 @@ void OverlayPainter::Add(const Quad& quad) {
 
 Box2 OverlayPainter::PlaceInAtlas(const Quad& quad) {
     if (quad.Picture != nullptr) {
-        const Vector2 size = glm::min(quad.Area.Size(), float{Atlas::Side});
+        const Vector2 size = glm::min(quad.Area.Size(), Vector2(_atlas.Side()));
         const auto place = _atlas.Find(*quad.Picture, static_cast<int>(std::lround(std::max(size.x, size.y))));
         return {place.Min, place.Max};
     }

@@ -11,9 +11,15 @@ public:
     /// Draws into a target, or into the window if there is none. Returns the number of draw calls.
     int Draw(const Engine::DrawList& list, const Gl::Target* surface, Gl::Vector2Int size);
 
+    /// Has the driver compile the world's shaders and find memory for its textures, so that the first frame that shows
+    /// the world need not wait for that. It scribbles on the window.
+    void WarmUp(Gl::Vector2Int size);
+
 private:
+    WorldPainter& World();
+
     MeshPainter _meshes;
-    /// Made when there first is a camera, so that the start screen does not wait for it.
+    /// Made at first use, so that the first frame does not wait for it.
     std::optional<WorldPainter> _world;
     OverlayPainter _overlay{_meshes};
 };
