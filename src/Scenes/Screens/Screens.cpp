@@ -3,8 +3,10 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Scenes/Screens/DeliveriesScreen.h"
 #include "Scenes/Screens/MissionsScreen.h"
+#include "Scenes/Screens/RoomListScreen.h"
 #include "Scenes/Screens/RoomScreens.h"
 #include "Scenes/Screens/SettingsScreen.h"
+#include "Scenes/Screens/VisitorsScreen.h"
 #include "Scenes/Theme/Frames.h"
 #include "Zelt/AudioSource/Audio.h"
 #include "Zelt/UI/Widgets.h"
@@ -36,9 +38,11 @@ void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps&
     const Screens screens = BuildLayers(root, field, steps);
     BuildCurrencyBar(screens.Currencies, steps);
     BuildSettings(screens);
-    BuildRoomScreens(screens);
+    const RoomScreens rooms = BuildRoomScreens(screens);
     BuildMissions(screens);
     BuildDeliveries(screens);
+    BuildVisitors(screens);
+    BuildRoomList(screens, rooms);
 }
 
 } // namespace Scenes

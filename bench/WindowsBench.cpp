@@ -1,0 +1,55 @@
+#include "Drive/Driver.h"
+#include "Drive/LateGame.h"
+#include "Support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Taps = std::vector<std::string>;
+
+constexpr auto Rooms = "Hud/BottomBar/Rooms";
+constexpr auto Visitors = "Hud/BottomBar/Visitors";
+constexpr auto FirstKind = "Windows/VisitorsWindow/Panel/Body/List/Content/Open/Kind1/Card";
+
+/// The longest frame from the last of the taps until its window stands open for the first time, which is the dearest.
+/// The mall is full, and nothing is drawn.
+void OpenWindow(benchmark::State& state, const Taps& taps) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Support::TemporaryFolder folder;
+        Drive::Driver game({.DataFolder = folder.Path()});
+        auto record = Drive::LateGame();
+        record.World.Building.Visitors.Content.front().TrustLevel.Level = 1;
+        Drive::Driver::PlantSave(record);
+        game.Ready();
+        for (const std::string& path : taps) {
+            game.TakeReport();
+            game.Tap(path);
+            game.Wait(1);
+        }
+        state.SetIterationTime(game.TakeReport().Frame.MaxUs / 1e6);
+    }
+}
+
+const bool AreRegistered = [] {
+    const std::pair<const char*, Taps> windows[]{
+        {"Settings", {"Hud/TopBar/Settings"}},
+        {"Room", {"Mall/Cafe/Ground"}},
+        {"Missions", {"Hud/BottomBar/Missions"}},
+        {"Cars", {"Hud/Sides/Right/Cars"}},
+        {"Visitors", {Visitors}},
+        {"Visitor", {Visitors, FirstKind}},
+        {"TrustStar", {Visitors, FirstKind, "Windows/VisitorWindow/Panel/Body/Trust/Row/Star"}},
+        {"RoomList", {Rooms}},
+        {"Link", {Rooms, "Windows/RoomListWindow/Panel/Body/List/Content/Room2/Row/Link"}},
+    };
+    for (const auto& [name, taps] : windows) {
+        benchmark::RegisterBenchmark((std::string("OpenWindow/") + name).c_str(), OpenWindow, taps)
+            ->Iterations(5)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+} // namespace
