@@ -23,7 +23,7 @@ void BoosterGroup<Combine>::Remove(const Common::IBooster& booster) {
 
 template <class Combine>
 void BoosterGroup<Combine>::Recalculate() {
-    double value = 1;
+    double value = _start;
     for (const Member& member : _boosters) {
         if (member.Booster->IsActive()) {
             value = Combine()(value, member.Booster->Value());

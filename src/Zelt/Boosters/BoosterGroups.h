@@ -2,6 +2,7 @@
 
 #include "Zelt/Boosters/Booster.h"
 
+#include <concepts>
 #include <functional>
 #include <list>
 
@@ -20,6 +21,13 @@ template <class Combine>
 class BoosterGroup final : public Common::Switchable<IBoosterGroup> {
 public:
     BoosterGroup() : Switchable(1, true) {}
+    /// A sum that starts from this member, which it switches on, in place of the 1.
+    explicit BoosterGroup(Common::IBooster& base)
+        requires std::same_as<Combine, std::plus<>>
+        : Switchable(0, true), _start(0) {
+        base.SetActive(true);
+        Add(base);
+    }
 
     void Add(const Common::IBooster& booster) override;
     void Remove(const Common::IBooster& booster) override;
@@ -32,6 +40,7 @@ private:
 
     void Recalculate();
 
+    double _start = 1;
     std::list<Member> _boosters;
 };
 

@@ -159,6 +159,16 @@ TEST(Boosters, AChangeOfAnyMemberRunsToTheTop) {
     EXPECT_EQ(bonuses.Value(), 2.5);
 }
 
+TEST(Boosters, AGivenBaseMemberTakesThePlaceOfTheOne) {
+    Booster base(3, false);
+    const Booster bonus(0.5, true);
+    FoldingBoosterGroup sum(base);
+    sum.Add(bonus);
+    EXPECT_EQ(sum.Value(), 3.5);
+    base.SetActive(false);
+    EXPECT_EQ(sum.Value(), 0.5);
+}
+
 TEST(Experience, TheSurplusIsCarriedOverUntilTheMaximum) {
     const struct {
         int Level, Maximum;
