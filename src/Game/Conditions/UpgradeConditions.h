@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Game/Conditions/Condition.h"
 #include "Game/Core/World/BuildingState.h"
+#include "Zelt/Common/Conditions/Conditions.h"
 
 // What can bar an upgrade besides its price.
 
 namespace Game::Conditions {
 
 /// Met unless an item's next level waits for a room to reach a level. Needs the game's state to be loaded.
-class ImprovedUpgradeCondition final : public Condition {
+class ImprovedUpgradeCondition final : public Zelt::Common::Conditions::StoredCondition {
 public:
     /// Follows this item from now on.
     void Set(const Improved::ImprovedStateUpgrade& upgrade);
@@ -32,7 +32,8 @@ private:
 
 /// Met when the building can spare the energy that a purchase needs. Its value is that energy, announced only on a
 /// change. It does not follow the building's energy: that is looked at when something is set or changes level.
-class EnergyCostsCondition : public Zelt::Common::Values::Stored<int>, public Condition {
+class EnergyCostsCondition : public Zelt::Common::Values::Stored<int>,
+                             public Zelt::Common::Conditions::StoredCondition {
 public:
     void SetActive(bool /*isActive*/) final {}
 

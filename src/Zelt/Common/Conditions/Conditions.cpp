@@ -4,6 +4,12 @@
 
 namespace Zelt::Common::Conditions {
 
+void StoredCondition::SetCorrect(bool isCorrect) {
+    if (std::exchange(_isCorrect, isCorrect) != isCorrect) {
+        CorrectChanged.Raise(isCorrect);
+    }
+}
+
 GroupConditions& GroupConditions::Add(const ICondition& condition) {
     _following += condition.CorrectChanged.Subscribe([this] { Check(); });
     _conditions.push_back(&condition);
@@ -11,10 +17,7 @@ GroupConditions& GroupConditions::Add(const ICondition& condition) {
 }
 
 void GroupConditions::Check() {
-    const bool isCorrect = AreAllCorrect(_conditions);
-    if (std::exchange(_isCorrect, isCorrect) != isCorrect) {
-        CorrectChanged.Raise(isCorrect);
-    }
+    SetCorrect(AreAllCorrect(_conditions));
 }
 
 bool AreAllCorrect(const std::vector<const ICondition*>& conditions) {
@@ -44,10 +47,7 @@ void TargetIntValueCondition::SetTarget(int target) {
 }
 
 void TargetIntValueCondition::Evaluate() {
-    const bool isCorrect = _value.Value() >= _target;
-    if (std::exchange(_isCorrect, isCorrect) != isCorrect) {
-        CorrectChanged.Raise(isCorrect);
-    }
+    SetCorrect(_value.Value() >= _target);
     ProgressChanged.Raise(_target, _value.Value());
 }
 

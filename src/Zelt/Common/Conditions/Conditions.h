@@ -7,10 +7,21 @@
 
 namespace Zelt::Common::Conditions {
 
-/// Correct while none of its members is false. It reads false until the first Check or change of a member.
-class GroupConditions final : public ICondition {
+/// Gives a condition its result, which starts false and is announced only on a change.
+class StoredCondition : public ICondition {
 public:
-    bool IsCorrect() const override { return _isCorrect; }
+    bool IsCorrect() const final { return _isCorrect; }
+
+protected:
+    void SetCorrect(bool isCorrect);
+
+private:
+    bool _isCorrect = false;
+};
+
+/// Correct while none of its members is false. It reads false until the first Check or change of a member.
+class GroupConditions final : public StoredCondition {
+public:
     void SetActive(bool /*isActive*/) override {}
 
     GroupConditions& Add(const ICondition& condition);
@@ -19,7 +30,6 @@ public:
 private:
     std::vector<const ICondition*> _conditions;
     Engine::Subscription _following;
-    bool _isCorrect = false;
 };
 
 /// True for none at all.
@@ -30,11 +40,10 @@ bool AreAllCorrect(const std::vector<const ICondition*>& conditions);
 namespace Zelt::Common::Purchased::Condition {
 
 /// Correct once a value has reached a target.
-class TargetIntValueCondition final : public ICondition {
+class TargetIntValueCondition final : public Conditions::StoredCondition {
 public:
     TargetIntValueCondition(const Values::IValue<int>& value, int target);
 
-    bool IsCorrect() const override { return _isCorrect; }
     void SetActive(bool isActive) override;
 
     const Values::IValue<int>& Value() const { return _value; }
@@ -50,7 +59,6 @@ private:
     const Values::IValue<int>& _value;
     int _target;
     Engine::Subscription _following;
-    bool _isCorrect = false;
     bool _isActive = false;
 };
 

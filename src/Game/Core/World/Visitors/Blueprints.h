@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game/Conditions/Condition.h"
 #include "Game/Core/World/WorldStateData.h"
 #include "Game/Data/VisitorConfig.h"
+#include "Zelt/Common/Conditions/Conditions.h"
 #include "Zelt/Common/Increments/Increments.h"
 #include "Zelt/Common/Progress/Progress.h"
 
@@ -25,7 +25,7 @@ public:
 };
 
 /// Met while a kind has the blueprints for its next star.
-class BlueprintsCondition final : public Conditions::Condition {
+class BlueprintsCondition final : public Zelt::Common::Conditions::StoredCondition {
 public:
     /// Takes a ProgressInStock.
     void Set(const Zelt::Common::IFullable& progress);
