@@ -38,12 +38,7 @@ void UI::PreloadWindow::OnSceneInitialized() {
 
 void Preload::OnCreate() {
     Engine::FramePacing::Current() = {.TargetFrameRate = 60, .IsVerticalSyncOn = false};
-    auto& gameInfo = Game::Core::GameInfo::Instance();
-    if (gameInfo.IsLoaded()) {
-        _preloadWindow.Load();
-    } else {
-        ListenOnce(gameInfo.Loaded, [this] { _preloadWindow.Load(); });
-    }
+    _waiting = Game::Core::GameInfo::Instance().WhenLoaded([this] { _preloadWindow.Load(); });
 }
 
 } // namespace Preloading

@@ -46,6 +46,7 @@ private:
     void OnCreate() override;
 
     UI::PreloadWindow& _preloadWindow;
+    Engine::Subscription _waiting;
 };
 
 } // namespace Preloading

@@ -70,7 +70,10 @@ Engine::Routine SaveLoad::WaitForSignIn() const {
 Engine::Task<GameInfoStateData> SaveLoad::Choose(std::optional<GameInfoStateData> cloud) {
     try {
         GameInfoStateData local = co_await _localSaveLoad.LoadAsync();
-        co_return cloud&& IsCloudPreferred(*cloud, local.SystemInfo) ? std::move(*cloud) : std::move(local);
+        if (cloud && IsCloudPreferred(*cloud, local.SystemInfo)) {
+            co_return std::move(*cloud);
+        }
+        co_return local;
     } catch (const Zelt::Saving::UnreadableSave& error) {
         if (!cloud || cloud->IsNew) {
             throw Engine::Error("{}. Nothing was changed: make the file readable, or move it away to start a new game.",

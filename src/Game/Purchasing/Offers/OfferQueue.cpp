@@ -26,8 +26,7 @@ void OfferQueue::ShowNext() {
 }
 
 void StartingOfferCreator::OnCreate() {
-    _starting = Zelt::Initialization::Initializer::Initialized().Subscribe([this] {
-        _starting.Reset();
+    ListenOnce(Zelt::Initialization::Initializer::Initialized(), [this] {
         for (IOfferMaker* offer : _queueOffers) {
             _queue.Add(*offer);
         }

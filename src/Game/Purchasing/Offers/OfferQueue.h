@@ -47,7 +47,6 @@ private:
 
     std::vector<IOfferMaker*> _queueOffers;
     OfferQueue _queue;
-    Engine::Subscription _starting;
 };
 
 } // namespace Game::Purchasing::Offers::Common
