@@ -2,6 +2,7 @@
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SaveLoad.h"
 #include "Game/Core/Saving/SavingGame.h"
+#include "Game/GameContainer/Container.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Scenes/Scenes.h"
 #include "Scenes/Screens/StartScreen.h"
@@ -47,6 +48,7 @@ void AddGameState(Engine::Object& services) {
 
 void BuildStartScene(Engine::Object& root) {
     Engine::Object& services = root.AddChild("Services");
+    services.Add<Game::GameContainer::Container>();
     services.Add<Zelt::Common::DontDestroyOnLoad>();
     services.AddChild("Localization").Add<Zelt::Localization::Localization>();
     AddAudio(services);
