@@ -14,6 +14,8 @@ namespace {
 constexpr int FirstSide = 2048;
 constexpr int GrownSide = 4096;
 constexpr int LargestSprite = 1536;
+/// Up to this side a model is painted twice as fine, since its details are smaller than a pixel.
+constexpr int SmallSprite = 160;
 constexpr int WhiteSide = 2;
 /// The share of a model's picture that stays free on each side.
 constexpr float ModelMargin = 0.04F;
@@ -135,7 +137,7 @@ void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
     gather(_shadows.Seen, _shadows.Seen.Area);
     _drawCalls += _meshes.DrawDepth();
 
-    const Vector2Int size = place.Size();
+    const Vector2Int size = place.Size() * (place.Size().x <= SmallSprite ? 2 : 1);
     const Gl::Texture color(size, GL_RGBA8, GL_NEAREST);
     const Gl::Target resolved(size, &color, nullptr);
     const Gl::Target scratch(size);
@@ -145,7 +147,7 @@ void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
     gather({View::Turn(), upsideDown}, frame);
     _drawCalls += _meshes.DrawScenery(_shadows);
     scratch.CopyTo(&resolved, {{0, 0}, size}, {0, 0});
-    resolved.CopyTo(&_sheet->Target, {{0, 0}, size}, place.Min);
+    resolved.ScaleTo(_sheet->Target, place);
 }
 
 } // namespace Platform

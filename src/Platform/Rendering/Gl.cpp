@@ -122,6 +122,13 @@ void Target::CopyTo(const Target* other, PixelBox area, Vector2Int corner, GLbit
                       GL_NEAREST);
 }
 
+void Target::ScaleTo(const Target& other, PixelBox area) const {
+    other.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, area.Min.x, area.Min.y, area.Max.x, area.Max.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+}
+
 void Target::CheckComplete() const {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Engine::Error("The graphics driver cannot draw {}x{} pixels. Try a smaller window.", _size.x, _size.y);

@@ -63,6 +63,8 @@ public:
     void Clear(Engine::Color color, PixelBox area) const;
     /// To the window if there is no other. An anti-aliased target can only be copied to the same place.
     void CopyTo(const Target* other, PixelBox area, Vector2Int corner, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+    /// Scales all of its colours, smoothly, to an area of another.
+    void ScaleTo(const Target& other, PixelBox area) const;
 
 private:
     void CheckComplete() const;
