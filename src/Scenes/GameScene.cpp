@@ -1,5 +1,4 @@
 #include "Game/Core/GameInfo.h"
-#include "Game/Tutorial/TutorialBeginner.h"
 #include "Scenes/Scenes.h"
 #include "Scenes/Screens/Screens.h"
 #include "Scenes/StartUpSteps.h"
@@ -14,10 +13,6 @@ void BuildGameScene(Engine::Object& root) {
 
     const auto plan = World::FloorPlan::Load();
     const World::Field field = World::BuildField(root, plan, steps);
-
-    Engine::Object& tutorial = root.AddChild("Beginner");
-    tutorial.SetActive(false);
-    steps.Add(Deferred::Tutorial, tutorial.Add<Game::Tutorial::TutorialBeginner>({}));
     BuildScreens(root, field, steps);
 
     auto& initializer = startUp.Add<Zelt::Initialization::Initializer>(steps.InOrder());

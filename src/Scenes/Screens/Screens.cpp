@@ -1,6 +1,8 @@
 #include "Scenes/Screens/Screens.h"
 
 #include "Engine/Audio/AudioSource.h"
+#include "Game/Tutorial/TutorialBeginner.h"
+#include "Scenes/Screens/AdScreens.h"
 #include "Scenes/Screens/DeliveriesScreen.h"
 #include "Scenes/Screens/MissionsScreen.h"
 #include "Scenes/Screens/RoomListScreen.h"
@@ -43,6 +45,12 @@ void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps&
     BuildDeliveries(screens);
     BuildVisitors(screens);
     BuildRoomList(screens, rooms);
+
+    Engine::Object& tutorial = root.AddChild("Beginner");
+    tutorial.SetActive(false);
+    auto& beginner = tutorial.Add<Game::Tutorial::TutorialBeginner>({});
+    steps.Add(Deferred::Tutorial, beginner);
+    BuildAds(screens, beginner);
 }
 
 } // namespace Scenes

@@ -7,6 +7,7 @@
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
 #include "Platform/Offscreen.h"
 #include "Scenes/Scenes.h"
+#include "Services/LocalAds.h"
 #include "Zelt/Initialization/Initializer.h"
 #include "Zelt/Saving/LocalSaveLoad.h"
 
@@ -88,6 +89,15 @@ Engine::Object& Driver::Find(std::string_view path) {
         throw Engine::Error("There is no object {}", path);
     }
     return *found;
+}
+
+void Driver::WatchAd() {
+    const auto& card = Services::LocalAds::Current().Presenter.Card();
+    if (!WaitUntil([&card] { return card && card->SecondsLeft == 0; }, 20)) {
+        throw Engine::Error("No ad has been shown");
+    }
+    Tap("Overlay/AdCard/Panel/Body/Collect");
+    WaitUntil([] { return !Find("Overlay/AdCard").IsActive(); });
 }
 
 void Driver::Draw(double seconds) {

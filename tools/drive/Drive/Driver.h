@@ -77,6 +77,8 @@ public:
     /// A pinch in the middle of the screen; above 1 brings the world closer.
     void Zoom(float factor);
     void Back();
+    /// After a tap on an ad button: sits through the stand-in's card and collects the reward.
+    void WatchAd();
 
     /// Runs frames and draws each.
     void Draw(double seconds);
