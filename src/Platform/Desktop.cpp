@@ -25,7 +25,7 @@ constexpr int MouseTouch = 0;
 /// By then the start screen is up, and only waiting.
 constexpr int WarmUpFrame = 10;
 /// A minimised game looks for events this often. SDL's own wait may poll far more often.
-constexpr std::chrono::milliseconds IdleInterval{100};
+constexpr std::chrono::milliseconds IdleInterval{200};
 
 /// Keeps frames to the rate that the game asks for, by sleeping.
 class Pacer {
