@@ -50,8 +50,8 @@ RoomOpeningParts BuildRoomOpeningWindow(const Screens& screens) {
     const FrameParts frame = Sheet(screens.Windows, "RoomOpeningWindow", {.Color = Teal, .Backdrop = Backdrop::Clear});
     Object& card = CardRow(frame.Body, "Card");
     Engine::Image& picture = Picture(card, "Picture", {}, 380);
-    Object& texts = Column(card, "Texts", {.Spacing = 28, .Padding = Insets::Sides(SmallGap)}, Grow);
-    LocalizedTmp& description = Label(texts, "Description", "", BodyText.Wrapped());
+    Object& texts = Column(card, "Texts", {.Spacing = 28, .Padding = Insets::Sides(SmallGap), .Along = Align::Center}, Grow);
+    LocalizedTmp& description = Label(texts, "Description", "", BodyText.Sized(42).Wrapped());
     RoomRequiredDisplay& requirement = BuildRequirement(texts, nullptr);
 
     const auto buy = PriceButton(frame.Body, "Buy", "opening.buy", "Icons/Coin", Green, {.Height = 148});

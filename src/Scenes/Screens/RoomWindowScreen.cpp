@@ -132,7 +132,7 @@ RoomContentItem& BuildTile(Object& entry) {
     auto& isUnbought = entry.Add<Switch>();
     ShowWhileOn(isUnbought, Icon(chip.Root, "Plus", "Icons/Plus", 28).Owner());
     ShowWhileOff(isUnbought, chip.Value.Owner());
-    entry.Add<AlphaState>({isUnbought, tile.Picture, 0.45F, 1});
+    entry.Add<AlphaState>({isUnbought, tile.Picture, 0.6F, 1});
     return entry.Add<RoomContentItem>({tile.Picture, chip.Value, isUnbought, isAffordable, tile.Toggle});
 }
 

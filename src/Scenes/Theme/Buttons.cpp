@@ -138,7 +138,7 @@ TileParts Tile(Object& parent, std::string name, Engine::Sprite picture, Sizing 
 TileParts AsTile(Object& tile, Engine::Sprite picture, Sizing sizing) {
     tile.Add<RectTransform>(sizing);
     Paint(tile, Sand);
-    auto& image = tile.Add<Image>({.Sprite = std::move(picture), .Margins = Insets::All(14)});
+    auto& image = tile.Add<Image>({.Sprite = std::move(picture), .Margins = Insets::All(6)});
     auto& rim = tile.Add<Image>({.Color = Gold, .Corners = Engine::Vector4(Radius), .RimWidth = 9});
     auto& toggle = tile.Add<Engine::Toggle>();
     tile.Add<RimWhileOn>(toggle, rim);

@@ -12,6 +12,7 @@
 #include "Scenes/StartUpSteps.h"
 #include "Scenes/World/Scenery.h"
 #include "Zelt/Common/Selectable/SelectableBehaviour.h"
+#include "Zelt/Tools/ScreenFitting.h"
 
 #include <glm/matrix.hpp>
 
@@ -22,10 +23,12 @@ namespace Scenes::World {
 namespace {
 
 using namespace Game::CameraControl;
+using Engine::Box2;
 using Engine::Camera;
 using Engine::Object;
 using Engine::Vector2;
 using Engine::Vector3;
+using Zelt::Tools::SafeAreaResolution;
 
 constexpr float CameraHeight = 100;
 /// Of the currency displays, in design units.
@@ -35,7 +38,7 @@ constexpr float Flatness = 0.75F;
 /// Low enough not to hide the markers and machines that stand on it.
 constexpr float GroundTargetHeight = 0.3F;
 
-/// Keeps a camera point where it frames its view, as the screen changes.
+/// Keeps a camera point where it frames its view, as the screen changes and the banner comes and goes.
 class Framing final : public Engine::Component {
 public:
     Framing(CameraTargetPoint& point, const View& view, float windowHeight)
@@ -44,18 +47,32 @@ public:
 private:
     void OnCreate() override {
         ListenForLife(Engine::Screen::Current().Changed, [this] { Fit(); });
+        ListenForLife(SafeAreaResolution::OffsetChanged(), [this] { Fit(); });
         Fit();
+    }
+
+    /// In design units, for a patch of ground of the view's radius.
+    float UnitsPerMetre(const Box2& free) const {
+        const Vector2 size = free.Max - free.Min;
+        return std::min(size.x, size.y / Flatness) / (2 * _view.Radius);
+    }
+
+    /// Above the window, or beside it where a wide screen has more room there.
+    Box2 FreePart(Vector2 screen) const {
+        const float banner = SafeAreaResolution::Offset();
+        const Box2 above{{0, banner + _windowHeight}, {screen.x, screen.y - DisplaysHeight}};
+        const Box2 beside{{0, banner}, {(screen.x - Engine::Canvas::DesignSize.x) / 2, screen.y}};
+        return UnitsPerMetre(beside) > UnitsPerMetre(above) ? beside : above;
     }
 
     void Fit() {
         const Vector2 screen = Engine::Screen::Current().Size() / Engine::Canvas::Scale();
-        const float freeHeight = screen.y - _windowHeight - DisplaysHeight;
-        const float unitsPerMetre = std::min(screen.x, freeHeight / Flatness) / (2 * _view.Radius);
-        _point.Size = static_cast<int>(std::ceil(screen.y / 2 / unitsPerMetre));
+        const Box2 free = FreePart(screen);
+        _point.Size = static_cast<int>(std::ceil(screen.y / 2 / UnitsPerMetre(free)));
 
-        const float metresUp = (_windowHeight - DisplaysHeight) * static_cast<float>(_point.Size) / screen.y;
-        const Vector3 up = glm::transpose(Engine::View::Turn())[1];
-        Owner().SetPosition(Camera::PositionToSee(_view.Target - up * metresUp, CameraHeight));
+        const Vector2 offCentre = (free.Min + free.Max - screen) * static_cast<float>(_point.Size) / screen.y;
+        const Vector3 shift = glm::transpose(Engine::View::Turn()) * Vector3(offCentre, 0);
+        Owner().SetPosition(Camera::PositionToSee(_view.Target - shift, CameraHeight));
     }
 
     CameraTargetPoint& _point;

@@ -21,8 +21,8 @@ namespace Scenes::World {
 /// The camera, with the player's dragging, zooming and tapping, on a child named "Camera".
 Game::CameraControl::CameraMovement& BuildCamera(Engine::Object& root, const CameraPlan& plan, StartUpSteps& steps);
 
-/// A point from which the view is seen between the currency displays and a window of that height in design units,
-/// on whatever screen.
+/// A point from which the view is seen in the part of the screen, whatever its shape, that a sheet of that height in
+/// design units leaves free.
 Game::CameraControl::CameraTargetPoint& AddCameraPoint(Engine::Object& parent, const View& view, float windowHeight);
 
 /// A child named "Ground" that takes the taps on an area, unless something that stands on it does.

@@ -12,7 +12,7 @@ namespace {
 
 /// Pieces further than this from an item's first one are left out of its close-up.
 constexpr float CloseUpReach = 6;
-constexpr float CloseUpMargin = 2.2F;
+constexpr float CloseUpMargin = 3.2F;
 
 /// A stretch along a wall, in the world's X or Z.
 struct Stretch {

@@ -45,6 +45,10 @@ void Tools::SafeAreaResolution::SetOffset(float heightOffset) {
     offset.Changed.Raise();
 }
 
+float Tools::SafeAreaResolution::Offset() {
+    return Engine::Static<BottomOffset>().Height;
+}
+
 const Engine::Event<>& Tools::SafeAreaResolution::OffsetChanged() {
     return Engine::Static<BottomOffset>().Changed;
 }
@@ -62,7 +66,7 @@ void Tools::SafeAreaResolution::Fit() const {
     const Engine::Vector2 max = screen.SafeArea().Max / size;
     auto& rect = Engine::RectTransform::Of(Owner());
     rect.SetAnchors(min, {std::min(max.x, 1 - min.x), max.y});
-    Common::Extensions::SetBottom(rect, Engine::Static<BottomOffset>().Height);
+    Common::Extensions::SetBottom(rect, Offset());
 }
 
 } // namespace Zelt

@@ -29,6 +29,7 @@ class SafeAreaResolution final : public Engine::Component {
 public:
     /// In design units, for every such panel of the run.
     static void SetOffset(float heightOffset);
+    static float Offset();
     static const Engine::Event<>& OffsetChanged();
 
 private:
