@@ -1,5 +1,6 @@
 #include "Scenes/Screens/RoomScreens.h"
 
+#include "Game/Data/Catalogue.h"
 #include "Game/Modified/Appearance.h"
 #include "Game/Selectable/RoomSelectable.h"
 #include "Game/UI/Windows/RoomOpeningWindow.h"
@@ -9,6 +10,8 @@
 #include "Scenes/World/Field.h"
 #include "Scenes/World/Looks.h"
 #include "Zelt/Common/Selectable/SelectableBehaviour.h"
+
+#include <algorithm>
 
 namespace Scenes {
 
@@ -78,7 +81,10 @@ RoomOpeningParts BuildRoomOpeningWindow(const Screens& screens) {
 RoomScreens BuildRoomScreens(const Screens& screens) {
     RoomScreens built{BuildRoomWindow(screens), BuildRoomOpeningWindow(screens), {}};
     for (const World::BuiltRoom& room : screens.Field.Mall.Rooms) {
-        World::RoomLooks looks = World::AddLooks(room, RoomWindowParts::Height);
+        const auto& configs = Game::Data::Catalogue::Rooms();
+        const auto config = std::ranges::find(configs, room.Plan.Id, &Game::Data::Configs::RoomConfig::Id);
+        // A room that has no configuration is reported when the world is bound.
+        World::RoomLooks looks = World::AddLooks(room, config != configs.end() ? RoomWindowHeight(*config) : 0);
         auto& selectable = room.Root.Add<Game::Selectable::RoomSelectable>(
             {.SelectableCollection = {&World::AddGroundTarget(room.Root, room.Plan.Ground)},
              .Room = room.Room,

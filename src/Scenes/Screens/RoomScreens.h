@@ -7,6 +7,9 @@ class Button;
 class Object;
 class ScrollView;
 } // namespace Engine
+namespace Game::Data::Configs {
+struct RoomConfig;
+}
 namespace Game::Selectable {
 class RoomSelectable;
 }
@@ -26,9 +29,6 @@ namespace Scenes {
 struct Screens;
 
 struct RoomWindowParts {
-    /// The most that the window measures, in design units.
-    static constexpr float Height = 1240;
-
     Game::UI::Windows::Room::RoomWindow& Window;
     Engine::Button& Close;
     Engine::Button& Upgrade;
@@ -58,6 +58,8 @@ RoomScreens BuildRoomScreens(const Screens& screens);
 // Its pieces.
 
 RoomWindowParts BuildRoomWindow(const Screens& screens);
+/// What the window measures with that room in it, in design units.
+float RoomWindowHeight(const Game::Data::Configs::RoomConfig& room);
 RoomOpeningParts BuildRoomOpeningWindow(const Screens& screens);
 Game::UI::Windows::Room::AdministratorTab& BuildAdministratorPage(const Screens& screens, Engine::Object& page);
 /// A notice of what a purchase waits for, which takes the place of `otherwise` for as long as it does.

@@ -142,6 +142,15 @@ RoomContentItem& SpawnTile(Object& list) {
 
 } // namespace
 
+float RoomWindowHeight(const Game::Data::Configs::RoomConfig& room) {
+    constexpr float tallest = 1226;
+    constexpr float tabs = 116 + Gap;
+    if (room.Administrator.IsAvailable) {
+        return tallest;
+    }
+    return tallest - tabs - (room.Items().size() > TilesInRow ? 0 : TileHeight + Gap);
+}
+
 RoomWindowParts BuildRoomWindow(const Screens& screens) {
     const FrameParts frame = Sheet(screens.Windows, "RoomWindow", {.Backdrop = Backdrop::Clear});
     auto& hasAdministrator = frame.Body.Add<Switch>();

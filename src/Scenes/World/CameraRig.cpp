@@ -35,6 +35,8 @@ constexpr float CameraHeight = 100;
 constexpr float DisplaysHeight = 170;
 /// Seen from above and to the side, a round patch of ground with furniture on it is about this flat.
 constexpr float Flatness = 0.75F;
+/// What stands on a patch of ground is centred about this far above it.
+constexpr Vector3 EyeLevel{0, 0.9F, 0};
 /// Low enough not to hide the markers and machines that stand on it.
 constexpr float GroundTargetHeight = 0.3F;
 
@@ -71,8 +73,8 @@ private:
         _point.Size = static_cast<int>(std::ceil(screen.y / 2 / UnitsPerMetre(free)));
 
         const Vector2 offCentre = (free.Min + free.Max - screen) * static_cast<float>(_point.Size) / screen.y;
-        const Vector3 shift = glm::transpose(Engine::View::Turn()) * Vector3(offCentre, 0);
-        Owner().SetPosition(Camera::PositionToSee(_view.Target - shift, CameraHeight));
+        const Vector3 shift = glm::transpose(Engine::View::Turn()) * Engine::Vector4(offCentre, 0, 0);
+        Owner().SetPosition(Camera::PositionToSee(_view.Target + EyeLevel - shift, CameraHeight));
     }
 
     CameraTargetPoint& _point;

@@ -21,6 +21,8 @@ using Engine::Tween;
 using Zelt::Animations::Common::IAnimation;
 
 constexpr float PulseQuarterSeconds = 0.3F;
+/// A radius in metres. Of a long hall only the middle is shown, since all of it would be too small to make out.
+constexpr float WidestOverview = 10;
 
 /// Lets an item's pieces light up and dim, in time with their pulse.
 class Glow final : public Engine::Component, public IAnimation {
@@ -95,7 +97,8 @@ RoomLooks AddLooks(const BuiltRoom& room, float windowHeight) {
             AddSelectionAnimation(item.Scenery, *selectors.emplace_back(&addPlace(item, item.Scenery.Plan.CloseUp())));
         }
     };
-    addPlace(room.Improvement, room.Plan.Overview());
+    const View overview = room.Plan.Overview();
+    addPlace(room.Improvement, {overview.Target, std::min(overview.Radius, WidestOverview)});
     addItems(room.ServicePlaces, looks.ServicePlaces);
     addItems(room.Contents, looks.ContentPlaces);
     looks.Group =
