@@ -289,8 +289,6 @@ TEST_F(Rooms, GemsBuyAnAdministratorExperienceUpToTheHighestLevel) {
 TEST_F(Rooms, EveryItemOfEveryRoomFitsItsCardAndIsSeenAboveTheWindow) {
     ReadyFrom(Drive::LateGame());
     auto& window = *Find("Windows/RoomWindow").Find<UI::Windows::Room::RoomWindow>();
-    // The crowd is most of a frame's cost, and has no part in this.
-    Find("Mall/Visitors").SetActive(false);
     const auto plan = Scenes::World::FloorPlan::Load();
     for (const auto& room : plan.Rooms) {
         SCOPED_TRACE(room.Name);
