@@ -99,6 +99,9 @@ struct Rooms : Support::PlayTest {
         Tap(path);
         return spent;
     }
+
+    /// The game looks at it for as long as it is set.
+    Data::Configs::MissionConfig Mission;
 };
 
 TEST_F(Rooms, BuyingARoomLeadsToItsWindowAndBackToWhereTheCameraWas) {
@@ -245,6 +248,10 @@ TEST_F(Rooms, AnUpgradeWaitsForALevelAndSpendsNothingMeanwhile) {
 
 TEST_F(Rooms, AnUpgradeWaitsForEnergyFromThePowerRoom) {
     ReadyInTheCafe();
+    const auto& energy = WorldState::Instance().Building.Energy;
+    while (energy.IsEnough(3) && !Level(Cafe, Decor).IsMax()) {
+        Level(Cafe, Decor).Upgrade(1);
+    }
     Choose(FirstCounter);
     for (int i = 0; i < 9 && IsOn(Upgrade); ++i) {
         Tap(Upgrade);
@@ -284,6 +291,31 @@ TEST_F(Rooms, GemsBuyAnAdministratorExperienceUpToTheHighestLevel) {
     Room(Cafe).Administrator.Experience.Add(1e4, false);
     EXPECT_FALSE(Find(Training + "Buy").IsActive());
     EXPECT_EQ(Shown(Training + "Experience/Value").find('/'), std::string::npos);
+}
+
+TEST_F(Rooms, AMissionLeadsToItsRoomOrItem) {
+    ReadyWithoutTutorial();
+    const Engine::Vector3 start = CameraPosition();
+    const auto solve = [&](Data::MissionType type, int room, int item) {
+        Mission = {.MissionType = type, .RoomId = room, .TotalContentIds = item, .ContentRequiredCount = 1,
+                  .TargetProgress = 9, .Description = "mission.open_room"};
+        Leave();
+        EXPECT_LT(glm::distance(CameraPosition(), start), 0.01F);
+        WorldState::Instance().Missions.GetItem(1)->Mission.Set(Mission);
+        Press("Hud/BottomBar/Missions");
+        Press("Windows/MissionsWindow/Panel/Body/Group1/Mission/Solve");
+        return OpenWindows();
+    };
+    EXPECT_EQ(solve(Data::MissionType::PurchaseContent, Cafe, 1), Names{}) << "in a closed room";
+    EXPECT_EQ(solve(Data::MissionType::PurchaseRoom, Cafe, 0), Names{"RoomOpeningWindow"});
+    Press(Buy);
+
+    EXPECT_EQ(solve(Data::MissionType::UpgradeServicePlace, Cafe, 2), Names{"RoomWindow"});
+    EXPECT_EQ(Shown(Card + "About/Texts/Title/Name"), "Second counter");
+    EXPECT_NE(Look("Cafe", "Counter2"), "") << "its preview";
+    EXPECT_EQ(solve(Data::MissionType::PurchaseContent, Cafe, 1), Names{"RoomWindow"});
+    EXPECT_EQ(Shown(Card + "About/Texts/Title/Name"), "Bistro tables");
+    EXPECT_EQ(Look("Cafe", "Counter2"), "");
 }
 
 TEST_F(Rooms, EveryItemOfEveryRoomFitsItsCardAndIsSeenAboveTheWindow) {

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Game/Tutorial/TutorialBeginner.h"
 #include "Scenes/Screens/AdScreens.h"
+#include "Game/Handlers/MissionSolveHandler.h"
 #include "Scenes/Screens/DeliveriesScreen.h"
 #include "Scenes/Screens/MissionsScreen.h"
 #include "Scenes/Screens/RoomListScreen.h"
@@ -10,6 +11,7 @@
 #include "Scenes/Screens/SettingsScreen.h"
 #include "Scenes/Screens/VisitorsScreen.h"
 #include "Scenes/Theme/Frames.h"
+#include "Scenes/World/Field.h"
 #include "Zelt/AudioSource/Audio.h"
 #include "Zelt/UI/Widgets.h"
 
@@ -41,7 +43,8 @@ void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps&
     BuildCurrencyBar(screens.Currencies, steps);
     BuildSettings(screens);
     const RoomScreens rooms = BuildRoomScreens(screens);
-    BuildMissions(screens);
+    const MissionsParts missions = BuildMissions(screens);
+    field.Mall.Root.Add<Game::Handlers::MissionSolveHandler>({missions.Window, field.Mall.Building});
     BuildDeliveries(screens);
     BuildVisitors(screens);
     BuildRoomList(screens, rooms);

@@ -31,7 +31,8 @@ public:
 
     void StartAnimation() override {
         StopAnimation();
-        Play(Towards(0.3F).Then(Towards(0)).Eased(Engine::Ease::InOutSine).Looped());
+        SetStrength(Dim);
+        Play(Towards(Bright).Then(Towards(Dim)).Eased(Engine::Ease::InOutSine).Looped());
     }
 
     void StopAnimation() override {
@@ -40,6 +41,9 @@ public:
     }
 
 private:
+    static constexpr float Dim = 0.1F;
+    static constexpr float Bright = 0.5F;
+
     Tween Towards(float strength) {
         return Tween::To(*this, &Glow::_strength, &Glow::SetStrength, strength, 2 * PulseQuarterSeconds);
     }
