@@ -8,18 +8,20 @@ namespace {
 
 using Taps = std::vector<std::string>;
 
+constexpr int Jeweller = 11;
 constexpr auto Rooms = "Hud/BottomBar/Rooms";
 constexpr auto Visitors = "Hud/BottomBar/Visitors";
 constexpr auto FirstKind = "Windows/VisitorsWindow/Panel/Body/List/Content/Open/Kind1/Card";
 
 /// The longest frame from the last of the taps until its window stands open for the first time, which is the dearest.
-/// The mall is full, and nothing is drawn.
+/// The mall is full but for one room, and nothing is drawn.
 void OpenWindow(benchmark::State& state, const Taps& taps) {
     for ([[maybe_unused]] auto iteration : state) {
         const Support::TemporaryFolder folder;
         Drive::Driver game({.DataFolder = folder.Path()});
         auto record = Drive::LateGame();
         record.World.Building.Visitors.Content.front().TrustLevel.Level = 1;
+        std::erase_if(record.World.Building.Rooms.Content, [](const auto& room) { return room.Id == Jeweller; });
         Drive::Driver::PlantSave(record);
         game.Ready();
         for (const std::string& path : taps) {
@@ -35,6 +37,8 @@ const bool AreRegistered = [] {
     const std::pair<const char*, Taps> windows[]{
         {"Settings", {"Hud/TopBar/Settings"}},
         {"Room", {"Mall/Cafe/Ground"}},
+        {"Administrator", {"Mall/Cafe/Ground", "Windows/RoomWindow/Panel/Body/Tabs/Administrator"}},
+        {"RoomOpening", {"Mall/Jeweller/Ground"}},
         {"Missions", {"Hud/BottomBar/Missions"}},
         {"Cars", {"Hud/Sides/Right/Cars"}},
         {"Visitors", {Visitors}},

@@ -150,7 +150,8 @@ TEST_F(Rooms, ARoomIsNotSoldWithoutItsLevelItsEnergyOrItsPrice) {
 
     Level(Cafe, Decor).Set(25);
     Level(Cafe, FirstCounter).Set(21);
-    expectRefused("", fmt::format("Needs {} spare energy. Upgrade the Power Room!", Room(Grocer).Config.Improvement.Energy));
+    expectRefused(
+        "", fmt::format("Needs {} spare energy. Upgrade the Power Room!", Room(Grocer).Config.Improvement.Energy));
 
     Level(14, Decor).Set(20);
     Currency().Money.Set(0);
@@ -208,12 +209,12 @@ TEST_F(Rooms, TheCardTellsWhatTheNextLevelBrings) {
         std::string Bonus;
         std::string Energy;
     };
-    for (const Case& each : std::vector<Case>{
-             {Decor, 2, "60 <color=#68F500>+20</color>", "5 <color=#FF5858>+1</color>"},
-             {FirstCounter, 1, "8s <color=#68F500>-0.15s</color>", "1 <color=#FF5858>+1</color>"},
-             {FirstCounter, 21, "5s", "21"},
-             {Tables, 0, " <color=#68F500>+14</color>", ""},
-             {Tables, 1, "14 <color=#68F500>+7</color>", ""}}) {
+    for (const Case& each :
+         std::vector<Case>{{Decor, 2, "60 <color=#68F500>+20</color>", "5 <color=#FF5858>+1</color>"},
+                           {FirstCounter, 1, "8s <color=#68F500>-0.15s</color>", "1 <color=#FF5858>+1</color>"},
+                           {FirstCounter, 21, "5s", "21"},
+                           {Tables, 0, " <color=#68F500>+14</color>", ""},
+                           {Tables, 1, "14 <color=#68F500>+7</color>", ""}}) {
         Choose(each.Item);
         Level(Cafe, each.Item).Set(each.Level);
         EXPECT_EQ(Shown(Bonus), each.Bonus);
@@ -297,8 +298,12 @@ TEST_F(Rooms, AMissionLeadsToItsRoomOrItem) {
     ReadyWithoutTutorial();
     const Engine::Vector3 start = CameraPosition();
     const auto solve = [&](Data::MissionType type, int room, int item) {
-        Mission = {.MissionType = type, .RoomId = room, .TotalContentIds = item, .ContentRequiredCount = 1,
-                  .TargetProgress = 9, .Description = "mission.open_room"};
+        Mission = {.MissionType = type,
+                   .RoomId = room,
+                   .TotalContentIds = item,
+                   .ContentRequiredCount = 1,
+                   .TargetProgress = 9,
+                   .Description = "mission.open_room"};
         Leave();
         EXPECT_LT(glm::distance(CameraPosition(), start), 0.01F);
         WorldState::Instance().Missions.GetItem(1)->Mission.Set(Mission);

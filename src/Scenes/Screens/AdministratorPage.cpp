@@ -1,4 +1,5 @@
 #include "Game/UI/Windows/Room/AdministratorTab.h"
+#include "Scenes/Screens/BonusScreens.h"
 #include "Scenes/Screens/RoomScreens.h"
 #include "Scenes/Screens/Screens.h"
 
@@ -61,6 +62,7 @@ AdministratorDisplay& BuildProfile(Object& page) {
 AdministratorTab& BuildAdministratorPage(const Screens& screens, Object& page) {
     AdministratorDisplay& profile = BuildProfile(page);
     screens.Steps.Add(Deferred::Windows, profile);
+    BuildAdministratorsBonus(screens, page);
     return page.Add<AdministratorTab>({profile});
 }
 

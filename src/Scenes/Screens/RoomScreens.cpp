@@ -40,7 +40,8 @@ private:
 
     void FadeTo(float alpha) {
         _fading.Stop();
-        _fading = Play(Engine::Tween::To(_group, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, alpha, 0.2F));
+        _fading =
+            Play(Engine::Tween::To(_group, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, alpha, 0.2F));
     }
 
     Engine::CanvasGroup& _group;
@@ -80,7 +81,8 @@ RoomOpeningParts BuildRoomOpeningWindow(const Screens& screens) {
     const FrameParts frame = Sheet(screens.Windows, "RoomOpeningWindow", {.Color = Teal, .Backdrop = Backdrop::Clear});
     Object& card = CardRow(frame.Body, "Card");
     Engine::Image& picture = Picture(card, "Picture", {}, 380);
-    Object& texts = Column(card, "Texts", {.Spacing = 28, .Padding = Insets::Sides(SmallGap), .Along = Align::Center}, Grow);
+    Object& texts =
+        Column(card, "Texts", {.Spacing = 28, .Padding = Insets::Sides(SmallGap), .Along = Align::Center}, Grow);
     LocalizedTmp& description = Label(texts, "Description", "", BodyText.Sized(42).Wrapped());
     RoomRequiredDisplay& requirement = BuildRequirement(texts, nullptr);
 

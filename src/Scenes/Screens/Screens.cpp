@@ -1,9 +1,9 @@
 #include "Scenes/Screens/Screens.h"
 
 #include "Engine/Audio/AudioSource.h"
+#include "Game/Handlers/MissionSolveHandler.h"
 #include "Game/Tutorial/TutorialBeginner.h"
 #include "Scenes/Screens/AdScreens.h"
-#include "Game/Handlers/MissionSolveHandler.h"
 #include "Scenes/Screens/DeliveriesScreen.h"
 #include "Scenes/Screens/MissionsScreen.h"
 #include "Scenes/Screens/RoomListScreen.h"

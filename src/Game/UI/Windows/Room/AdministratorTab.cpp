@@ -25,20 +25,15 @@ void AdministratorDisplay::Set(Core::Assistants::Administrator& administrator) {
     _administrator = &administrator;
     _setup.Icon.SetSprite(administrator.Config.Icon);
     _setup.Name.SetValue(administrator.Config.Name);
-    if (IsActiveAndEnabled()) {
-        OnEnable();
-    }
+    FollowAnew();
 }
 
-void AdministratorDisplay::OnEnable() {
-    if (_administrator == nullptr) {
-        return;
-    }
+Engine::Subscription AdministratorDisplay::Follow() {
     const auto render = [this] { Render(); };
-    _following = _administrator->Experience.Level.ValueChanged.Subscribe(render);
-    _following += _administrator->Experience.LevelProgress.Changed.Subscribe(render);
-    _following += _administrator->Bonus.ValueChanged.Subscribe(render);
-    render();
+    auto following = NowAndOn(_administrator->Experience.Level.ValueChanged, render);
+    following += _administrator->Experience.LevelProgress.Changed.Subscribe(render);
+    following += _administrator->Bonus.ValueChanged.Subscribe(render);
+    return following;
 }
 
 void AdministratorDisplay::Render() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/UI/Following.h"
 #include "Zelt/Common/Purchased/BuyButtons.h"
 #include "Zelt/Initialization/Initiation.h"
 #include "Zelt/Localization/Localized.h"
@@ -17,7 +18,7 @@ class ProgressBar;
 namespace Game::UI::Windows::Room {
 
 /// Shows an administrator, and sells experience for gems until the highest level is reached.
-class AdministratorDisplay final : public Engine::Component, public Zelt::Initialization::IThreadInitiation {
+class AdministratorDisplay final : public Following<>, public Zelt::Initialization::IThreadInitiation {
 public:
     using Localized = Zelt::Localization::Localized::Localized;
 
@@ -40,13 +41,11 @@ public:
     void Set(Core::Assistants::Administrator& administrator);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override { _following.Reset(); }
+    Engine::Subscription Follow() override;
     void Render();
 
     Setup _setup;
     Core::Assistants::Administrator* _administrator = nullptr;
-    Engine::Subscription _following;
 };
 
 /// The room window's second page.
