@@ -1,5 +1,9 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Storage/Resources.h"
 #include "Game/Core/GameInfo.h"
+#include "Services/Reminders.h"
+#include "Zelt/Common/ListHolder.h"
+#include "Zelt/Notification/Notification.h"
 #include "Game/Core/Saving/SaveLoad.h"
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/GameContainer/Container.h"
@@ -28,6 +32,12 @@ void AddAudio(Engine::Object& services) {
     audio.Add<Zelt::AudioSource::Audio>({.Music = music, .AudioSourceSound = audio.Add<AudioSource>({})});
 }
 
+void AddReminders(Engine::Object& services) {
+    using namespace Zelt::Notification;
+    const auto& entries = Engine::Resources::Current().Load<Zelt::Common::ListHolder<NotificationData>>("Services/Reminders");
+    services.AddChild("Reminders").Add<Notification>({Services::LocalReminders::Current(), entries.Values});
+}
+
 } // namespace
 
 void AddGameState(Engine::Object& services) {
@@ -52,6 +62,7 @@ void BuildStartScene(Engine::Object& root) {
     services.Add<Zelt::Common::DontDestroyOnLoad>();
     services.AddChild("Localization").Add<Zelt::Localization::Localization>();
     AddAudio(services);
+    AddReminders(services);
     AddGameState(services);
     BuildStartScreen(root);
 }
