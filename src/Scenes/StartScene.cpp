@@ -1,19 +1,19 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Storage/Resources.h"
 #include "Game/Core/GameInfo.h"
-#include "Services/Reminders.h"
-#include "Zelt/Common/ListHolder.h"
-#include "Zelt/Notification/Notification.h"
 #include "Game/Core/Saving/SaveLoad.h"
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/GameContainer/Container.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Scenes/Scenes.h"
 #include "Scenes/Screens/StartScreen.h"
+#include "Services/Reminders.h"
 #include "Zelt/AudioSource/Audio.h"
 #include "Zelt/Common/DontDestroyOnLoad.h"
+#include "Zelt/Common/ListHolder.h"
 #include "Zelt/GooglePlay/GooglePlayServices.h"
 #include "Zelt/Localization/Localization.h"
+#include "Zelt/Notification/Notification.h"
 #include "Zelt/Settings/GameSettings.h"
 #include "Zelt/Time/Timer/TimerTicker.h"
 #include "Zelt/Tools/PauseGame.h"
@@ -34,7 +34,8 @@ void AddAudio(Engine::Object& services) {
 
 void AddReminders(Engine::Object& services) {
     using namespace Zelt::Notification;
-    const auto& entries = Engine::Resources::Current().Load<Zelt::Common::ListHolder<NotificationData>>("Services/Reminders");
+    const auto& entries =
+        Engine::Resources::Current().Load<Zelt::Common::ListHolder<NotificationData>>("Services/Reminders");
     services.AddChild("Reminders").Add<Notification>({Services::LocalReminders::Current(), entries.Values});
 }
 

@@ -9,6 +9,7 @@
 #include "Scenes/Screens/RoomListScreen.h"
 #include "Scenes/Screens/RoomScreens.h"
 #include "Scenes/Screens/SettingsScreen.h"
+#include "Scenes/Screens/StoreScreens.h"
 #include "Scenes/Screens/VisitorsScreen.h"
 #include "Scenes/Theme/Frames.h"
 #include "Scenes/World/Field.h"
@@ -45,7 +46,10 @@ void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps&
     const RoomScreens rooms = BuildRoomScreens(screens);
     const MissionsParts missions = BuildMissions(screens);
     field.Mall.Root.Add<Game::Handlers::MissionSolveHandler>({missions.Window, field.Mall.Building});
+    BuildManagers(screens);
     BuildDeliveries(screens);
+    BuildStore(screens);
+    BuildOffers(screens);
     BuildVisitors(screens);
     BuildRoomList(screens, rooms);
 

@@ -33,9 +33,7 @@ Engine::Button& CloseButton(Object& header, Color color) {
 
 FrameParts Frame(Object& layer, std::string name, const FrameStyle& style, const Placement& placement,
                  const Image::Setup& ground) {
-    Object& root = Pin(Box(layer, std::move(name)), Engine::Canvas::CenteredColumn());
-    root.SetActive(false);
-    root.Add<ComesToFront>();
+    Object& root = WindowRoot(layer, std::move(name));
     Zelt::UI::Windows::Window::Setup setup;
     if (style.Backdrop == Backdrop::Closes) {
         setup.CloseButtons.push_back(&Dimmer(root).Add<Engine::Button>());
@@ -70,6 +68,12 @@ FrameParts Frame(Object& layer, std::string name, const FrameStyle& style, const
 }
 
 } // namespace
+
+Object& WindowRoot(Object& layer, std::string name) {
+    Object& root = Pin(Box(layer, std::move(name)), Engine::Canvas::CenteredColumn());
+    root.SetActive(false);
+    return root.Add<ComesToFront>().Owner();
+}
 
 FrameParts Sheet(Object& layer, std::string name, const FrameStyle& style) {
     Placement placement = Placement::AlongBottom(style.Height);

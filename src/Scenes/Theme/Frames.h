@@ -45,6 +45,8 @@ struct FrameParts {
     Zelt::UI::Windows::Window::Setup Setup;
 };
 
+/// For a window without a frame. It starts inactive, and comes to the front of its layer whenever it opens.
+Object& WindowRoot(Object& layer, std::string name);
 /// Slides up from the bottom edge.
 FrameParts Sheet(Object& layer, std::string name, const FrameStyle& style);
 /// Pops up in the middle.

@@ -39,7 +39,8 @@ private:
     Services::Product _product;
 };
 
-/// The dialog of the stand-in for paying. It is open for as long as a payment is under way, and closing it cancels that.
+/// The dialog of the stand-in for paying. It is open for as long as a payment is under way, and closing it cancels
+/// that.
 class PaymentWindow final : public UI::Windows::Window, public Initialization::IThreadInitiation {
 public:
     struct Setup {

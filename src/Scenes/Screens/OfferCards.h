@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Game/Purchasing/UI/OfferViews.h"
+#include "Scenes/Theme/Buttons.h"
+
+// What the store has in common with the windows around it.
+namespace Scenes {
+
+/// "Chest3" below a parent that has two children.
+std::string NextName(const Engine::Object& parent, std::string_view stem);
+
+/// A button named "Buy" with a price in real money. A purchase sends the analytics event, if there is one.
+Zelt::Purchasing::PurchaseControl& PayButton(Engine::Object& parent, Engine::Sizing sizing, std::string event = {});
+
+/// An icon and an amount, side by side in the middle of a row.
+Theme::FormattedLocalizedTmp& Amount(Engine::Object& parent, std::string name, Engine::Sprite icon,
+                                     Engine::TextStyle style = Theme::BodyText);
+
+/// A sprite in front of rays, on a coloured plate as wide as its column.
+Engine::Image& Showcase(Engine::Object& parent, Engine::Sprite sprite, Engine::Color plate, float height);
+
+/// Fills a column with a pack's picture, its count and its price.
+Game::Purchasing::UI::GemPackView GemPack(Engine::Object& column, float pictureHeight);
+
+struct ManagerCardParts {
+    Engine::Object& Root;
+    /// The column that holds the purchase control.
+    Engine::Object& Action;
+    Game::Purchasing::UI::ManagerView View;
+};
+/// `hoursKey` is the template for the offline hours.
+ManagerCardParts ManagerCard(Engine::Object& list, std::string hoursKey);
+
+} // namespace Scenes
