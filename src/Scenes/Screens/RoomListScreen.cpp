@@ -74,9 +74,9 @@ ShopItem& BuildRoom(Object& slot, const RoomConfig& room) {
     const ButtonParts card = Button(row, "Select", White, {.Height = RowHeight, .Grow = 1});
     auto& picture = Picture(card.Face, "Picture", {}, 184);
     Object& texts =
-        Column(card.Face, "Texts", {.Spacing = 6, .Padding = {.Left = SmallGap}, .Along = Align::Center}, Grow);
+        Column(card.Face, "Texts", {.Spacing = 6, .Padding = {.Left = SmallGap, .Bottom = SmallGap, .Top = 36}}, Grow);
     auto& name = Label(texts, "Name", "", HeadingText.Sized(44));
-    Object& note = Label(texts, "Note", room.Description, NoteText.Sized(29)).Owner();
+    Object& note = Label(texts, "Note", room.Description, NoteText.Sized(29).AtTop(), Grow).Owner();
     Object& closed = Row(texts, "Closed", {.Spacing = 14});
     Icon(closed, "Lock", "Icons/Lock");
     Label(closed, "Label", "roomlist.closed", BodyText.Sized(34).In(Darker(Coral)), Grow);
