@@ -204,13 +204,16 @@ TEST_F(VisitorsScreen, AStarTakesBlueprintsAndEmblemsOnlyWhenBothAreThere) {
     Press(Card(1));
     Press(In("Visitor", "Trust/Row/Star"));
     const std::string buy = In("TrustStar", "Offer/Buy");
-    const auto isOffered = [&buy] { return Find(buy).Find<Zelt::Common::Purchased::ConditionPurchaseButton>()->IsOn(); };
+    const auto isOffered = [&buy] {
+        return Find(buy).Find<Zelt::Common::Purchased::ConditionPurchaseButton>()->IsOn();
+    };
     auto& emblems = World().Currency.TrustEmblems;
     auto& trust = Kind(1).TrustLevel;
     const int emblemsPrice = Kind(1).EmblemsUpgradePrice.Value();
     const int blueprintsPrice = trust.UpgradePrice.Value();
 
-    for (const auto& [held, stock] : {std::pair(emblemsPrice - 1, blueprintsPrice), {emblemsPrice, blueprintsPrice - 1}}) {
+    for (const auto& [held, stock] :
+         {std::pair(emblemsPrice - 1, blueprintsPrice), {emblemsPrice, blueprintsPrice - 1}}) {
         emblems.Set(held);
         trust.Currency.Set(stock);
         EXPECT_FALSE(isOffered());
@@ -235,6 +238,23 @@ TEST_F(VisitorsScreen, AStarTakesBlueprintsAndEmblemsOnlyWhenBothAreThere) {
     EXPECT_EQ(Kind(1).TrustLevel.Level.Value(), 2);
     EXPECT_EQ(Kind(1).TrustLevel.Currency.Value(), 100 - blueprintsPrice);
     EXPECT_EQ(World().Currency.TrustEmblems.Value(), emblemsPrice);
+}
+
+TEST_F(VisitorsScreen, NothingIsOfferedAfterTheLastStar) {
+    auto record = Drive::LateGame();
+    auto& trust = record.World.Building.Visitors.Content.front().TrustLevel;
+    trust = {.Level = trust.Level - 1, .InStock = 100};
+    ReadyFrom(record);
+    Press(Button);
+    Press(Card(1));
+    EXPECT_TRUE(IsShown(In("Visitor", "Trust/Row/Star/Face/Marker")));
+    EXPECT_FALSE(IsShown(In("Visitor", "Loyalty/Row/Raise")));
+    Press(In("Visitor", "Trust/Row/Star"));
+    Press(In("TrustStar", "Offer/Buy"));
+    EXPECT_FALSE(IsShown(In("TrustStar", "Offer")));
+    CloseTopmost();
+    EXPECT_FALSE(IsShown(In("Visitor", "Trust/Row/Star")));
+    EXPECT_TRUE(IsShown(In("Visitor", "Loyalty/Row/Raise")));
 }
 
 TEST_F(VisitorsScreen, AKindThatOpensMovesToTheEndOfTheOpenOnes) {
