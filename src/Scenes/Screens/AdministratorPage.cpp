@@ -15,13 +15,6 @@ constexpr int ExperienceForSale = 100;
 constexpr int ExperiencePrice = 10;
 constexpr float OfferWidth = 290;
 
-IntBuyButton& SellForGems(const PriceButtonParts& button) {
-    auto& buy =
-        button.Root.Add<IntBuyButton>({.Button = button.Button, .PriceTmp = button.Price, .IsAlwaysActive = false});
-    button.Look.GreyWhileOff(buy);
-    return buy;
-}
-
 /// A price button whose caption is a template.
 FormattedLocalizedTmp& FormattedCaption(const PriceButtonParts& button, std::string key) {
     auto& caption = FormattedLabel(button.Face, "Amount", std::move(key), LightText.Sized(32).Centered());
@@ -52,7 +45,7 @@ AdministratorDisplay& BuildProfile(Object& page) {
          .ExperienceBar = bar,
          .BonusDisplay = bonus,
          .PurchaseExperienceDisplay = FormattedCaption(buy, "administrator.experience"),
-         .BuyExperienceButton = SellForGems(buy),
+         .BuyExperienceButton = buy.Root.Add<IntBuyButton>({buy.Button, buy.Price}),
          .PurchaseExperienceCount = ExperienceForSale,
          .PriceExperience = ExperiencePrice});
 }

@@ -80,7 +80,7 @@ RoomRequiredDisplay& BuildRequirement(Object& parent, Object* otherwise) {
 RoomOpeningParts BuildRoomOpeningWindow(const Screens& screens) {
     const FrameParts frame = Sheet(screens.Windows, "RoomOpeningWindow", {.Color = Teal, .Backdrop = Backdrop::Clear});
     Object& card = CardRow(frame.Body, "Card");
-    Engine::Image& picture = Picture(card, "Picture", {}, 380);
+    Engine::Image& picture = Picture(card, "Picture", {}, 330);
     Object& texts =
         Column(card, "Texts", {.Spacing = 28, .Padding = Insets::Sides(SmallGap), .Along = Align::Center}, Grow);
     LocalizedTmp& description = Label(texts, "Description", "", BodyText.Sized(42).Wrapped());

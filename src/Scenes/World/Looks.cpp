@@ -42,7 +42,7 @@ public:
 
 private:
     static constexpr float Dim = 0.1F;
-    static constexpr float Bright = 0.5F;
+    static constexpr float Bright = 0.45F;
 
     Tween Towards(float strength) {
         return Tween::To(*this, &Glow::_strength, &Glow::SetStrength, strength, 2 * PulseQuarterSeconds);
@@ -51,7 +51,7 @@ private:
     void SetStrength(float strength) {
         _strength = strength;
         for (MeshView* piece : _pieces) {
-            piece->SetHighlight(Engine::Color::Hex(0xFFF9EE, strength));
+            piece->SetHighlight(Engine::Color::Hex(0xFFD23F, strength));
         }
     }
 
