@@ -176,7 +176,11 @@ TEST_F(Rooms, ItemsAreBoughtUpgradedPreviewedAndKept) {
         EXPECT_EQ(Look("Cafe", name), "");
         Choose(item);
         EXPECT_EQ(Look("Cafe", name), first);
+        const auto& piece =
+            Find(std::string("Mall/Cafe/Interior/") + name).FindAll<Engine::MeshView>().front()->Owner();
+        EXPECT_TRUE(WaitUntil([&] { return piece.LocalScale().x > 1.02F; }, 2)) << "it pulses";
         Choose(Decor);
+        EXPECT_EQ(piece.LocalScale().x, 1);
         EXPECT_EQ(Look("Cafe", name), "");
 
         Choose(item);
