@@ -29,6 +29,7 @@ TEST_F(Script, ReportsANewGame) {
         Run("# A new player\nready\n\n  wait 0.5 # and no more\nreport\nkill\nreport", Drive::ScriptEnd::Kill));
     EXPECT_EQ(report.Money, 1500);
     EXPECT_THAT(report.OpenRooms, testing::ElementsAre(1, 14));
+    EXPECT_FALSE(report.TutorialCompleted);
     EXPECT_GT(report.Frame.MaxUs, report.Frame.MeanUs);
     EXPECT_EQ(TakeReport().Frame.MaxUs, 0);
 }

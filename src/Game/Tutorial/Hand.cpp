@@ -81,7 +81,8 @@ void Hand::OnDisable() {
 
 Tween ToAndFro(RectTransform& rect, Engine::Vector2 offset, float seconds) {
     const auto moveTo = [&](Engine::Vector2 position) {
-        return Tween::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+        return Tween::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position,
+                         seconds);
     };
     const Engine::Vector2 start = rect.AnchoredPosition();
     return moveTo(start + offset).Then(moveTo(start)).Eased(Ease::InOutQuad).Looped();

@@ -2,8 +2,8 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Game/Handlers/MissionSolveHandler.h"
-#include "Game/Tutorial/TutorialBeginner.h"
 #include "Scenes/Screens/AdScreens.h"
+#include "Scenes/Screens/BeginnerTutorial.h"
 #include "Scenes/Screens/DeliveriesScreen.h"
 #include "Scenes/Screens/MissionsScreen.h"
 #include "Scenes/Screens/RoomListScreen.h"
@@ -52,12 +52,7 @@ void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps&
     BuildOffers(screens);
     BuildVisitors(screens);
     BuildRoomList(screens, rooms);
-
-    Engine::Object& tutorial = root.AddChild("Beginner");
-    tutorial.SetActive(false);
-    auto& beginner = tutorial.Add<Game::Tutorial::TutorialBeginner>({});
-    steps.Add(Deferred::Tutorial, beginner);
-    BuildAds(screens, beginner);
+    BuildAds(screens, BuildBeginnerTutorial(screens, rooms, missions));
 }
 
 } // namespace Scenes

@@ -31,8 +31,6 @@ using Engine::Vector3;
 using Zelt::Tools::SafeAreaResolution;
 
 constexpr float CameraHeight = 100;
-/// Of the currency displays, in design units.
-constexpr float DisplaysHeight = 170;
 /// Seen from above and to the side, a round patch of ground with furniture on it is about this flat.
 constexpr float Flatness = 0.75F;
 /// What stands on a patch of ground is centred about this far above it.

@@ -18,6 +18,9 @@ class SelectableBehaviour;
 
 namespace Scenes::World {
 
+/// Of the currency displays, in design units. With a window of this height a view lies in the middle of the screen.
+inline constexpr float DisplaysHeight = 170;
+
 /// The camera, with the player's dragging, zooming and tapping, on a child named "Camera".
 Game::CameraControl::CameraMovement& BuildCamera(Engine::Object& root, const CameraPlan& plan, StartUpSteps& steps);
 

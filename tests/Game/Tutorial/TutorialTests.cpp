@@ -217,7 +217,8 @@ TEST(TutorialBeginner, RunsItsStepsOnlyIfNeitherSavedAsDoneNorSwitchedOff) {
         int endings = 0;
         const Engine::Subscription counting = tutorial.Ended.Subscribe([&] { ++endings; });
 
-        scene.Add<Zelt::Initialization::Initializer>({.Immediate = {}, .Deferred = {&tutorial}, .Destroyable = {}}).Init();
+        scene.Add<Zelt::Initialization::Initializer>({.Immediate = {}, .Deferred = {&tutorial}, .Destroyable = {}})
+            .Init();
         run.Frames(3);
         EXPECT_EQ(during.IsOn(), runs);
         EXPECT_EQ(endings, runs ? 0 : 1);

@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Monkey.h"
+#include "Drive/Tutorial.h"
 #include "Engine/Storage/Json.h"
 
 #include <algorithm>
@@ -114,6 +115,8 @@ constexpr Command Commands[] = {
     {"zoom", "FACTOR", "pinches", [](Call& c) { c.Game.Zoom(static_cast<float>(c.Arguments.Number())); }},
     {"back", "", "presses the back key", [](Call& c) { c.Game.Back(); }},
     {"away", "SECONDS", "pauses, moves the wall clock and resumes", [](Call& c) { c.Game.Away(c.Arguments.Number()); }},
+    {"follow", "SECONDS", "follows the tutorial, at most for that long",
+     [](Call& c) { FollowTutorial(c.Game, c.Arguments.Seconds()); }},
     {"monkey", "SECONDS", "taps, drags and pauses at random", [](Call& c) { Monkey(c.Game, c.Arguments.Seconds()); }},
     {"shot", "FILE", "writes the frame as a PNG", [](Call& c) { c.Game.Shot(c.Arguments.Text()); }},
     {"report", "", "prints one line of JSON", [](Call& c) { c.Output << Engine::ToJson(c.Game.TakeReport()) << '\n'; }},
