@@ -118,6 +118,7 @@ void BuildDeliveries(const Screens& screens) {
     const HudButton button = SideButton(screens.Hud.RightSide, "Cars", "Icons/Truck");
     Label(button.Face, "Label", "cars.title", BodyText.Sized(28).Centered());
     button.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, button.Button}}});
+    ClearSidesFor(screens.Hud, window);
     WireYard(screens.Field, window);
 }
 

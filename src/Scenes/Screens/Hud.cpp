@@ -4,6 +4,8 @@
 #include "Game/UI/Display/CurrencyDisplays.h"
 #include "Scenes/StartUpSteps.h"
 #include "Zelt/UI/MovableSideUI.h"
+#include "Zelt/UI/Windows/Window.h"
+#include "Engine/Timing/Tween.h"
 
 namespace Scenes {
 
@@ -16,6 +18,26 @@ constexpr float TopMargin = 48;
 constexpr float TopBarHeight = TapSize + Lip;
 constexpr float SidesTop = TopMargin + TopBarHeight + Margin;
 constexpr float SideButtonSize = 168;
+
+class MakesWay final : public Engine::Component {
+public:
+    explicit MakesWay(Engine::CanvasGroup& group) : _group(group) {}
+
+    void For(const Zelt::UI::Windows::Window& window) {
+        ListenForLife(window.Opening, [this] { FadeTo(0); });
+        ListenForLife(window.Closed, [this] { FadeTo(1); });
+    }
+
+private:
+    void FadeTo(float alpha) {
+        _fading.Stop();
+        _fading =
+            Play(Engine::Tween::To(_group, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, alpha, 0.2F));
+    }
+
+    Engine::CanvasGroup& _group;
+    Engine::JobHandle _fading;
+};
 
 Object& Side(Object& sides, std::string name, Engine::Vector2 corner, Align edge) {
     const Flow flow{.Spacing = 26, .Padding = Insets::Sides(Margin), .Across = edge};
@@ -35,6 +57,7 @@ HudParts BuildHud(Object& layer) {
     // On a wide screen the sides end before the screen does, and what slides out of them must still disappear.
     Object& sides = Pin(Box(layer, "Sides"), Engine::Canvas::CenteredColumn());
     sides.Add<Engine::RectMask>();
+    sides.Add<MakesWay>(sides.Add<Engine::CanvasGroup>());
 
     Object& top = Pin(Row(layer, "TopBar", {.Along = Align::End}),
                       Placement::At(Anchor::Top, {0, -TopMargin}, {Width - 2 * Margin, TopBarHeight}));
@@ -63,6 +86,10 @@ void BuildCurrencyBar(Object& layer, StartUpSteps& steps) {
     steps.Add(Immediate::Displays,
               bar.Add<GameCurrencyDisplay>({bar.Add<DoubleValueDisplay>({money}), bar.Add<IntValueDisplay>({gems})}));
     steps.Add(Immediate::Displays, bar.Add<ReputationCurrencyDisplay>({bar.Add<DoubleValueDisplay>({reputation})}));
+}
+
+void ClearSidesFor(const HudParts& hud, const Zelt::UI::Windows::Window& window) {
+    hud.LeftSide.FindInParents<MakesWay>()->For(window);
 }
 
 Engine::Text& CurrencyPill(Object& parent, std::string name, Engine::Sprite icon, Sizing sizing) {

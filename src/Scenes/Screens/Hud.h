@@ -6,6 +6,10 @@ namespace Zelt::UI::Movable {
 class MovableSideUIAxisX;
 }
 
+namespace Zelt::UI::Windows {
+class Window;
+}
+
 namespace Scenes {
 
 class StartUpSteps;
@@ -31,6 +35,9 @@ struct HudParts {
 
 HudParts BuildHud(Engine::Object& layer);
 void BuildCurrencyBar(Engine::Object& layer, StartUpSteps& steps);
+
+/// The sides fade away while that window shows a part of the world.
+void ClearSidesFor(const HudParts& hud, const Zelt::UI::Windows::Window& window);
 
 /// An icon and an amount on ink.
 Engine::Text& CurrencyPill(Engine::Object& parent, std::string name, Engine::Sprite icon, Engine::Sizing sizing);

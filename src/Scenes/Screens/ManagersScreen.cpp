@@ -67,6 +67,7 @@ void BuildManagers(const Screens& screens) {
     const HudButton button = SideButton(screens.Hud.RightSide, "Managers", "Icons/Manager");
     Label(button.Face, "Label", "manager.title", BodyText.Sized(28).Centered());
     button.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, button.Button}}});
+    ClearSidesFor(screens.Hud, window);
     WireOffice(screens, window);
 }
 

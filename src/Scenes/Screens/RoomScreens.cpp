@@ -1,6 +1,5 @@
 #include "Scenes/Screens/RoomScreens.h"
 
-#include "Engine/Timing/Tween.h"
 #include "Game/Data/Catalogue.h"
 #include "Game/Modified/Appearance.h"
 #include "Game/Selectable/RoomSelectable.h"
@@ -23,31 +22,6 @@ using Zelt::Switches::Common::Switch;
 using Zelt::UI::Windows::Window;
 
 namespace {
-
-/// Fades a part of the head-up display out of the view that these windows are about.
-class MakesWay final : public Engine::Component {
-public:
-    MakesWay(Engine::CanvasGroup& group, std::vector<const Window*> windows)
-        : _group(group), _windows(std::move(windows)) {}
-
-private:
-    void OnCreate() override {
-        for (const Window* window : _windows) {
-            ListenForLife(window->Opening, [this] { FadeTo(0); });
-            ListenForLife(window->Closed, [this] { FadeTo(1); });
-        }
-    }
-
-    void FadeTo(float alpha) {
-        _fading.Stop();
-        _fading =
-            Play(Engine::Tween::To(_group, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, alpha, 0.2F));
-    }
-
-    Engine::CanvasGroup& _group;
-    std::vector<const Window*> _windows;
-    Engine::JobHandle _fading;
-};
 
 struct NoticeParts {
     Object& Root;
@@ -127,8 +101,8 @@ RoomScreens BuildRoomScreens(const Screens& screens) {
                           room.Root.Add<Game::Modified::ModifiedEntityGroupDirtyOvserver>({selectable, *looks.Group}));
         built.Selectables.emplace(room.Plan.Id, &selectable);
     }
-    screens.Hud.Root.Add<MakesWay>(screens.Hud.LeftSide.Parent()->Add<Engine::CanvasGroup>(),
-                                   std::vector<const Window*>{&built.Room.Window, &built.Opening.Window});
+    ClearSidesFor(screens.Hud, built.Room.Window);
+    ClearSidesFor(screens.Hud, built.Opening.Window);
     return built;
 }
 
