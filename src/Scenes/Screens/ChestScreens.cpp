@@ -5,7 +5,6 @@
 #include "Scenes/Theme/Celebration.h"
 #include "Scenes/Theme/CenteredRows.h"
 #include "Scenes/Theme/Frames.h"
-#include "Zelt/Analytics/ActionAnalytics.h"
 #include "Zelt/UI/Windows/WindowAnimations.h"
 
 namespace Scenes {
@@ -28,15 +27,14 @@ FormattedLocalizedTmp& ContentsRow(Object& card, std::string name, Engine::Sprit
 }
 
 ChestRewardItem& BlueprintCard(Object& rows) {
-    Object& card = Column(rows, NextName(rows, "Kind"), {.Spacing = 4, .Padding = Insets::All(12)});
+    Object& card = Column(rows, NextName(rows, "Kind"), {.Spacing = 6, .Padding = Insets::All(SmallGap)});
     Paint(card, Cream);
     Object& picture = Box(card, "Picture", Grow);
-    Paint(picture, Mix(Blue, White, 0.72F), Radius - 10);
-    auto& icon = picture.Add<Engine::Image>({.Sprite = "", .Margins = Insets::All(6)});
-    LocalizedTmp& name = Label(card, "Name", "", BodyText.Sized(30).Centered());
-    Object& chip = Pin(Row(card, "Blueprints", {.Spacing = 6, .Padding = {.Left = 12, .Right = 18}}),
-                       Placement::At(Anchor::TopRight, {10, 10}, {0, 60}));
-    Paint(chip, Ink, Engine::Image::Round);
+    Paint(picture, Mix(Blue, White, 0.72F), Radius - SmallGap);
+    auto& icon = picture.Add<Engine::Image>({.Sprite = "", .Margins = Insets::Sides(-12, 6)});
+    LocalizedTmp& name = Label(card, "Name", "", BodyText.Sized(28).Centered());
+    Object& chip = Row(card, "Blueprints", Tight, {.Height = 58});
+    Paint(chip, Ink, Radius - SmallGap);
     Icon(chip, "Icon", "Icons/Blueprint", 42);
     auto& count = FormattedLabel(chip, "Value", "reward.amount", LightText.Sized(34));
     PopIn(card, 0.2F + 0.07F * static_cast<float>(rows.Children().size()));
@@ -54,42 +52,38 @@ auto CurrencyLine(const char* name, const char* icon) {
 }
 
 void OpenChest(Object& panel) {
-    Object& stage = Box(panel, "Stage", {.Height = 330});
+    Object& stage = Box(panel, "Stage", {.Height = 350});
     Sunburst(stage, 1150);
-    PopIn(Pin(Icon(stage, "Chest", "Icons/ChestOpen").Owner(), Placement::At(Anchor::Center, {0, 0}, {380, 380})),
-          0.05F);
     Confetti(stage);
+    Object& chest = Icon(stage, "Chest", "Icons/ChestOpen").Owner();
+    PopIn(Pin(chest, Placement::At(Anchor::Center, {0, 0}, {380, 380})), 0.05F);
 }
 
 } // namespace
 
-ChestInfoWindow& BuildChestInfo(const Screens& screens) {
-    using Zelt::Common::Purchased::IntBuyButton;
+ChestInfoWindow& BuildChestInfo(const Screens& screens, Zelt::UI::Windows::Window& notEnoughGems) {
     const FrameParts frame =
         Dialog(screens.Windows, "ChestInfoWindow", {.Title = "", .Icon = "Icons/Info", .Color = Plum});
-    Engine::Image& icon = Showcase(frame.Body, "", Mix(Gold, White, 0.7F), 330);
+    Engine::Image& icon = Showcase(frame.Body, "", ChestPlate, 330);
     Object& card = Card(frame.Body, "Contents");
     auto& blueprints = ContentsRow(card, "Blueprints", "Icons/Blueprint", "chest.blueprints", "format.value");
     auto& emblems = ContentsRow(card, "Emblems", "Icons/Emblem", "chest.emblems", "format.value");
     auto& reputation = ContentsRow(card, "Reputation", "Icons/Heart", "chest.reputation", "chest.minutes");
-    const PriceButtonParts price = PriceButton(frame.Body, "Buy", "store.open", "Icons/Gem", Green, {.Height = 140});
-    auto& buy =
-        price.Root.Add<IntBuyButton>({.Button = price.Button, .PriceTmp = price.Price, .IsAlwaysActive = false});
-    price.Look.GreyWhileOff(buy);
-    price.Root.Add<Zelt::Analytics::PurchaseAnalytics>({buy, "buy_chest"});
+    auto& buy = ChestButton(frame.Body, "store.open", 140);
     auto& window =
         frame.Root.Add<ChestInfoWindow>({frame.Setup, frame.Title, icon, reputation, emblems, blueprints, buy});
+    frame.Root.Add<Zelt::UI::Windows::WindowHidingTracking>({window, notEnoughGems});
     screens.Steps.Add(Deferred::Windows, window);
     return window;
 }
 
 void BuildChestReward(const Screens& screens) {
     Object& root = WindowRoot(screens.Windows, "ChestRewardWindow");
-    Paint(Dimmer(root), Ink.WithAlpha(0.88F), 0);
-    Object& panel = Pin(Column(root, "Panel", {.Spacing = 26}), Placement::At(Anchor::Center, {0, -60}, {1000, 0}));
+    Paint(Dimmer(root), Mix(Ink, Plum, 0.22F), 0);
+    Object& panel = Pin(Column(root, "Panel", {.Spacing = 34}), Placement::At(Anchor::Center, {0, -60}, {1000, 0}));
     OpenChest(panel);
     Label(panel, "Title", "reward.title", TitleText.Sized(68).Centered());
-    Object& kinds = CenteredRows(panel, "Kinds", {4, {224, 244}});
+    Object& kinds = CenteredRows(panel, "Kinds", {5, {184, 306}});
     Object& currencies = Row(panel, "Currencies", Centered);
     Object& footer = Row(panel, "Footer", Centered, {.Height = ButtonHeight + Gap});
     const ButtonParts onward = TextButton(footer, "Continue", "reward.continue", Green, {520, ButtonHeight});

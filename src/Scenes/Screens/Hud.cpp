@@ -1,11 +1,11 @@
 #include "Scenes/Screens/Hud.h"
 
 #include "Engine/Interface/Canvas.h"
+#include "Engine/Timing/Tween.h"
 #include "Game/UI/Display/CurrencyDisplays.h"
 #include "Scenes/StartUpSteps.h"
 #include "Zelt/UI/MovableSideUI.h"
 #include "Zelt/UI/Windows/Window.h"
-#include "Engine/Timing/Tween.h"
 
 namespace Scenes {
 

@@ -8,6 +8,7 @@ namespace Scenes {
 
 using namespace Theme;
 using Engine::Image;
+using Zelt::Common::Purchased::IntBuyButton;
 using Zelt::Purchasing::PurchaseControl;
 
 namespace {
@@ -35,6 +36,15 @@ PurchaseControl& PayButton(Object& parent, Sizing sizing, std::string event) {
     return control;
 }
 
+IntBuyButton& ChestButton(Object& parent, std::string key, float height) {
+    const PriceButtonParts price = PriceButton(parent, "Buy", std::move(key), "Icons/Gem", Green, {.Height = height});
+    auto& buy =
+        price.Root.Add<IntBuyButton>({.Button = price.Button, .PriceTmp = price.Price, .IsAlwaysActive = false});
+    price.Look.GreyWhileOff(buy);
+    price.Root.Add<Zelt::Analytics::PurchaseAnalytics>({buy, "buy_chest"});
+    return buy;
+}
+
 FormattedLocalizedTmp& Amount(Object& parent, std::string name, Engine::Sprite icon, TextStyle style) {
     Object& row = Row(parent, std::move(name), Tight);
     Icon(row, "Icon", std::move(icon), style.Size * 1.25F);
@@ -44,12 +54,13 @@ FormattedLocalizedTmp& Amount(Object& parent, std::string name, Engine::Sprite i
 Image& Showcase(Object& parent, Engine::Sprite sprite, Color plate, float height) {
     Object& showcase = Box(parent, "Picture", {.Height = height});
     Paint(showcase, plate, Radius - 6);
-    showcase.Add<Image>({.Color = White, .Sprite = "Icons/Rays"});
+    showcase.Add<Engine::RectMask>();
+    showcase.Add<Image>({.Color = White, .Sprite = "Icons/Rays", .Margins = Insets::All(-height * 0.6F)});
     return showcase.Add<Image>({.Sprite = std::move(sprite), .Margins = Insets::All(height * 0.1F)});
 }
 
 Game::Purchasing::UI::GemPackView GemPack(Object& column, float pictureHeight) {
-    return {.Icon = Showcase(column, "", Mix(Teal, White, 0.78F), pictureHeight),
+    return {.Icon = Showcase(column, "", Mix(Teal, White, 0.68F), pictureHeight),
             .RewardDisplay = Amount(column, "Count", "Icons/Gem", HeadingText),
             .Control = PayButton(column, {.Height = 112}, "purchase_gems")};
 }

@@ -2,15 +2,23 @@
 
 #include "Game/Purchasing/UI/OfferViews.h"
 #include "Scenes/Theme/Buttons.h"
+#include "Zelt/Common/Purchased/BuyButtons.h"
 
 // What the store has in common with the windows around it.
 namespace Scenes {
+
+inline constexpr Engine::Color ChestPlate = Mix(Theme::Gold, Theme::White, 0.62F);
+inline constexpr Engine::Color NoAdsPlate = Mix(Theme::Coral, Theme::White, 0.72F);
 
 /// "Chest3" below a parent that has two children.
 std::string NextName(const Engine::Object& parent, std::string_view stem);
 
 /// A button named "Buy" with a price in real money. A purchase sends the analytics event, if there is one.
 Zelt::Purchasing::PurchaseControl& PayButton(Engine::Object& parent, Engine::Sizing sizing, std::string event = {});
+
+/// A button named "Buy" with a price in gems. When they fall short it is grey, but a tap still brings the offer of
+/// more.
+Zelt::Common::Purchased::IntBuyButton& ChestButton(Engine::Object& parent, std::string key, float height);
 
 /// An icon and an amount, side by side in the middle of a row.
 Theme::FormattedLocalizedTmp& Amount(Engine::Object& parent, std::string name, Engine::Sprite icon,

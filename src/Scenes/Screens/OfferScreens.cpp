@@ -11,10 +11,11 @@ namespace Scenes {
 using namespace Theme;
 using namespace Game::Purchasing::UI;
 using Zelt::UI::Windows::Window;
+using Zelt::UI::Windows::WindowHidingTracking;
 
 namespace {
 
-void BuildPayment(const Screens& screens) {
+Window& BuildPayment(const Screens& screens) {
     const FrameParts frame =
         Dialog(screens.Overlay, "PaymentWindow",
                {.Title = "payment.title", .Icon = "Icons/Lock", .Color = Slate, .Backdrop = Backdrop::Blocks});
@@ -23,7 +24,9 @@ void BuildPayment(const Screens& screens) {
     Object& texts = Column(product, "Texts", Tight, Grow);
     LocalizedTmp& name = Label(texts, "Name", "", HeadingText);
     Engine::Text& price = PlainLabel(texts, "Price", HeadingText.In(Slate));
-    Label(frame.Body, "Note", "payment.note", NoteText.Centered());
+    Object& notes = Column(frame.Body, "Notes", {.Spacing = 6, .Padding = Insets::Sides(0, SmallGap)});
+    Label(notes, "NoCharge", "payment.nocharge", BodyText.Centered());
+    Label(notes, "Note", "payment.note", NoteText.Centered());
 
     Object& answers = Row(frame.Body, "Answers", Spaced, {.Height = ButtonHeight});
     Window::Setup setup = frame.Setup;
@@ -33,22 +36,25 @@ void BuildPayment(const Screens& screens) {
     Spinner(waiting, 76);
     Label(waiting, "Label", "payment.waiting");
     Object& failure = Label(answers, "Failure", "payment.failed", NoteText.In(Darker(Coral)).Centered(), Grow).Owner();
-    screens.Steps.Add(Deferred::Windows,
-                      frame.Root.Add<Zelt::Purchasing::PaymentWindow>(
-                          {setup, Services::LocalPayments::Current(), icon, name, price, confirm, waiting, failure}));
+    auto& window = frame.Root.Add<Zelt::Purchasing::PaymentWindow>(
+        {setup, Services::LocalPayments::Current(), icon, name, price, confirm, waiting, failure});
+    screens.Steps.Add(Deferred::Windows, window);
+    return window;
 }
 
-void BuildNotEnoughGems(const Screens& screens) {
+Window& BuildNotEnoughGems(const Screens& screens, Window& payment) {
     const FrameParts frame =
         Dialog(screens.Windows, "NotEnoughGemsWindow", {.Title = "pack.short", .Icon = "Icons/Gem", .Color = Teal});
     Label(frame.Body, "Note", "pack.short.note", NoteText.Sized(36).Centered());
     auto& window = frame.Root.Add<Windows::NotEnoughGemsWindow>({frame.Setup, GemPack(Card(frame.Body, "Pack"), 340)});
     screens.Steps.Add(Deferred::Checkers, screens.Windows.Add<NotEnoughGemsSelector>({window}));
+    frame.Root.Add<WindowHidingTracking>({window, payment});
+    return window;
 }
 
-void BuildAdRemoval(const Screens& screens) {
+void BuildAdRemoval(const Screens& screens, Window& payment) {
     const FrameParts frame = Dialog(screens.Windows, "NoAdsWindow", {.Title = "noads.title", .Icon = "Icons/NoAds"});
-    Showcase(frame.Body, "Icons/NoAds", Mix(Coral, White, 0.75F), 300);
+    Showcase(frame.Body, "Icons/NoAds", NoAdsPlate, 300);
     Object& card = Card(frame.Body, "Promises");
     for (const char* key : {"noads.banner", "noads.rewards", "noads.forever"}) {
         Object& row = Row(card, NextName(card, "Promise"));
@@ -57,6 +63,7 @@ void BuildAdRemoval(const Screens& screens) {
     }
     auto& control = PayButton(frame.Body, {}, "purchase_no_ads");
     auto& window = frame.Root.Add<Window>(frame.Setup);
+    frame.Root.Add<WindowHidingTracking>({window, payment});
     screens.Steps.Add(Deferred::Windows, frame.Root.Add<DisableAdsOffer>({control, window}));
 
     Object& side = screens.Hud.RightSide;
@@ -68,10 +75,10 @@ void BuildAdRemoval(const Screens& screens) {
 
 } // namespace
 
-void BuildOffers(const Screens& screens) {
-    BuildPayment(screens);
-    BuildNotEnoughGems(screens);
-    BuildAdRemoval(screens);
+Window& BuildOffers(const Screens& screens) {
+    Window& payment = BuildPayment(screens);
+    BuildAdRemoval(screens, payment);
+    return BuildNotEnoughGems(screens, payment);
 }
 
 } // namespace Scenes

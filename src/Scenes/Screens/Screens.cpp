@@ -49,7 +49,6 @@ void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps&
     BuildManagers(screens);
     BuildDeliveries(screens);
     BuildStore(screens);
-    BuildOffers(screens);
     BuildVisitors(screens);
     BuildRoomList(screens, rooms);
     BuildAds(screens, BuildBeginnerTutorial(screens, rooms, missions));

@@ -5,7 +5,6 @@
 #include "Scenes/Theme/AdButton.h"
 #include "Scenes/Theme/CenteredRows.h"
 #include "Scenes/Theme/Frames.h"
-#include "Zelt/Analytics/ActionAnalytics.h"
 #include "Zelt/Switches/States.h"
 #include "Zelt/Time/Timer/TimerViews.h"
 
@@ -19,7 +18,6 @@ using Zelt::Time::Timer::UI::TimerDisplay;
 
 namespace {
 
-constexpr Color Honey = Mix(Gold, White, 0.7F);
 constexpr float WaitHeight = 116;
 
 struct SectionParts {
@@ -52,7 +50,7 @@ TimerDisplay& WaitInPlaceOf(Object& button, Engine::Sprite icon) {
 Chests::FreeChestOfferItem& FreeChestCard(Object& section) {
     Object& card = CardRow(section, "Card");
     Object& picture = Column(card, "Chest", {}, {.Width = 270});
-    Engine::Image& icon = Showcase(picture, "", Honey, 230);
+    Engine::Image& icon = Showcase(picture, "", ChestPlate, 230);
     Object& details = Column(card, "Details", Centered, Grow);
     Object& title = Row(details, "Title", Spaced, {.Height = 84});
     auto& name = FormattedLabel(title, "Name", "", HeadingText, Grow);
@@ -74,23 +72,19 @@ Chests::FreeChestOfferItem& FreeChestCard(Object& section) {
 
 Chests::ChestOfferItem& ChestCard(Object& rows) {
     Object& card = Card(rows, NextName(rows, "Chest"));
-    Engine::Image& icon = Showcase(card, "", Honey, 190);
+    Engine::Image& icon = Showcase(card, "", ChestPlate, 190);
     Object& picture = icon.Owner();
     Pin(Icon(picture, "Info", "Icons/Info"), Placement::At(Anchor::TopRight, {-8, -8}, {48, 48}));
     Object& texts = Column(card, "Texts", {.Along = Align::Center}, Grow);
     auto& name = FormattedLabel(texts, "Name", "", BodyText.Sized(34).Centered());
     auto& count = Amount(texts, "Count", "Icons/Blueprint", BodyText.Sized(34).In(Slate));
-    const PriceButtonParts price = PriceButton(card, "Buy", "", "Icons/Gem", Green, {.Height = 112});
-    auto& buy =
-        price.Root.Add<IntBuyButton>({.Button = price.Button, .PriceTmp = price.Price, .IsAlwaysActive = false});
-    price.Look.GreyWhileOff(buy);
-    price.Root.Add<Zelt::Analytics::PurchaseAnalytics>({buy, "buy_chest"});
+    auto& buy = ChestButton(card, "", 112);
     return card.Add<Chests::ChestOfferItem>({{icon, name, count}, picture.Add<Engine::Button>(), buy});
 }
 
 SpecialOffers::DisableAdsOfferItem& NoAdsCard(Object& section) {
     Object& card = CardRow(section, "NoAds");
-    Showcase(Column(card, "Emblem", {}, {.Width = 190}), "Icons/NoAds", Mix(Coral, White, 0.75F), 190);
+    Showcase(Column(card, "Emblem", {}, {.Width = 190}), "Icons/NoAds", NoAdsPlate, 190);
     Object& texts = Column(card, "Texts", Tight, Grow);
     Label(texts, "Name", "noads.title", HeadingText);
     Label(texts, "Note", "noads.note", NoteText.Sized(30));
@@ -110,6 +104,7 @@ SingleOfferItem& GemPackCard(Object& rows) {
 } // namespace
 
 void BuildStore(const Screens& screens) {
+    auto& info = BuildChestInfo(screens, BuildOffers(screens));
     const FrameParts frame =
         Sheet(screens.Windows, "StoreWindow",
               {.Title = "hud.store", .Icon = "Icons/Chest", .Color = Plum, .Height = TallestWindow});
@@ -121,7 +116,7 @@ void BuildStore(const Screens& screens) {
 
     auto& window = frame.Root.Add<InGameStoreWindow>(
         {frame.Setup,
-         chests.Root.Add<Chests::ChestOfferSetItem>({.ChestInfoWindow = BuildChestInfo(screens),
+         chests.Root.Add<Chests::ChestOfferSetItem>({.ChestInfoWindow = info,
                                                      .HeadDisplay = chests.Head,
                                                      .FreeChestOfferItemTemplate = FreeChestCard,
                                                      .ChestOfferItemTemplate = ChestCard,
