@@ -3,6 +3,7 @@
 #include "Drive/Driver.h"
 #include "Drive/Monkey.h"
 #include "Drive/Tutorial.h"
+#include "Drive/Play.h"
 #include "Engine/Storage/Json.h"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ constexpr Command Commands[] = {
     {"away", "SECONDS", "pauses, moves the wall clock and resumes", [](Call& c) { c.Game.Away(c.Arguments.Number()); }},
     {"follow", "SECONDS", "follows the tutorial, at most for that long",
      [](Call& c) { FollowTutorial(c.Game, c.Arguments.Seconds()); }},
+    {"play", "SECONDS", "plays as a sensible player would", [](Call& c) { Play(c.Game, c.Arguments.Seconds()); }},
     {"monkey", "SECONDS", "taps, drags and pauses at random", [](Call& c) { Monkey(c.Game, c.Arguments.Seconds()); }},
     {"shot", "FILE", "writes the frame as a PNG", [](Call& c) { c.Game.Shot(c.Arguments.Text()); }},
     {"report", "", "prints one line of JSON", [](Call& c) { c.Output << Engine::ToJson(c.Game.TakeReport()) << '\n'; }},
