@@ -4,6 +4,7 @@
 #include "Drive/Player/Errands.h"
 #include "Drive/Player/Hands.h"
 #include "Drive/Tutorial.h"
+#include "Engine/Core/Error.h"
 
 #include <algorithm>
 

@@ -3,13 +3,14 @@
 #include "Drive/Driver.h"
 #include "Drive/Player/Hands.h"
 #include "Drive/Player/Shopping.h"
+#include "Engine/Interface/Controls.h"
 #include "Game/Core/World/WorldState.h"
 #include "Game/GameWorld/Building.h"
 #include "Game/GameWorld/Fillable/FillableEntity.h"
 #include "Game/Purchasing/Purchases.h"
 #include "Game/UI/Windows/Room/RoomContentDisplay.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
 namespace Drive::Player {
 

@@ -1,6 +1,7 @@
 #include "Drive/Player/Hands.h"
 
 #include "Drive/Driver.h"
+#include "Engine/Core/Error.h"
 #include "Engine/World/TouchCamera.h"
 #include "Zelt/UI/Windows/Window.h"
 
