@@ -126,7 +126,8 @@ struct Standing {
                 Loyalty += kind.LoyaltyLevel.Level.Value();
             }
         }
-        for (const auto* cars : {&world.Building.DeliveryCars.StandartGroup, &world.Building.DeliveryCars.PremiumGroup}) {
+        for (const auto* cars :
+             {&world.Building.DeliveryCars.StandartGroup, &world.Building.DeliveryCars.PremiumGroup}) {
             Cars += static_cast<int>(std::ranges::count_if(*cars, &Drive::Player::DeliveryCarState::IsPurchased));
         }
         for (const auto& group : world.Missions) {
@@ -148,10 +149,11 @@ bool MeasureDays(Driver& game, int leastDays) {
 
             const Standing now;
             const Drive::Report report = game.TakeReport();
-            fmt::print("    {:8.2e} a minute, {:>3} levels bought, {:>4} left, {:>3} visitors of {:>2} kinds, {:>2} stars, "
-                       "loyalty {:>3}, {} cars, {:>3} gems, {:>3} emblems, missions{}\n",
-                       report.ProfitPerMinute, now.Levels - levels, now.LevelsLeft, report.Visitors.Live, now.Kinds,
-                       now.Stars, now.Loyalty, now.Cars, report.Gems, report.TrustEmblems, now.Missions);
+            fmt::print(
+                "    {:8.2e} a minute, {:>3} levels bought, {:>4} left, {:>3} visitors of {:>2} kinds, {:>2} stars, "
+                "loyalty {:>3}, {} cars, {:>3} gems, {:>3} emblems, missions{}\n",
+                report.ProfitPerMinute, now.Levels - levels, now.LevelsLeft, report.Visitors.Live, now.Kinds, now.Stars,
+                now.Loyalty, now.Cars, report.Gems, report.TrustEmblems, now.Missions);
             levels = now.Levels;
             if (now.ClosedRooms == 0) {
                 allOpen = std::min<double>(allOpen, day);

@@ -2,8 +2,8 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Monkey.h"
-#include "Drive/Tutorial.h"
 #include "Drive/Play.h"
+#include "Drive/Tutorial.h"
 #include "Engine/Storage/Json.h"
 
 #include <algorithm>

@@ -74,8 +74,9 @@ void Hands::WaitUntilStill() {
         return window->State() == StateWindow::Opening || window->State() == StateWindow::Closing;
     };
     const auto& camera = *Driver::Find("Camera").Find<Engine::TouchCamera>();
-    _game.WaitUntil([&] { return std::ranges::none_of(_windows, isSliding) && (TopWindow() != nullptr || camera.IsEnabled()); },
-                    LongestWait);
+    _game.WaitUntil(
+        [&] { return std::ranges::none_of(_windows, isSliding) && (TopWindow() != nullptr || camera.IsEnabled()); },
+        LongestWait);
 }
 
 } // namespace Drive::Player

@@ -166,9 +166,8 @@ bool IsWorthBuyingBefore(const Upgrade* nextRoom, double price, double paybackMi
 
 /// The first step to what pays for itself soonest.
 std::optional<Upgrade> StepToBargain(const std::vector<Upgrade>& upgrades, const RoomState* currentRoom) {
-    const Upgrade* nextRoom = Lowest(upgrades, [](const Upgrade& upgrade) {
-        return upgrade.Room->IsOpen() ? Never : upgrade.Price();
-    });
+    const Upgrade* nextRoom =
+        Lowest(upgrades, [](const Upgrade& upgrade) { return upgrade.Room->IsOpen() ? Never : upgrade.Price(); });
     const Upgrade* bargain = Lowest(upgrades, [&](const Upgrade& upgrade) {
         const auto step = MakesEnergy(upgrade) || !upgrade.Room->IsOpen() ? std::nullopt : FirstStep(upgrade);
         if (!step || !IsWithinReach(step->Price(), PatienceForUpgrade)) {
