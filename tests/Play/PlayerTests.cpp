@@ -103,7 +103,7 @@ protected:
         constexpr std::pair<const char*, const char*> windows[] = {
             {"RoomListWindow", "Hud/BottomBar/Rooms"},    {"MissionsWindow", "Hud/BottomBar/Missions"},
             {"VisitorsWindow", "Hud/BottomBar/Visitors"}, {"StoreWindow", "Hud/BottomBar/Store"},
-            {"SettingsWindow", "Hud/Settings"},           {"CarsWindow", "Mall/Yard/Ground"},
+            {"SettingsWindow", "Hud/TopBar/Settings"},    {"CarsWindow", "Mall/Yard/Ground"},
             {"ManagersWindow", "Mall/Office/Ground"},     {"RoomWindow", "Mall/Cafe/Ground"}};
         for (const auto& [window, opener] : windows) {
             hands.Visit(window, Find(opener));

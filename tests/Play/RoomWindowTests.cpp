@@ -213,12 +213,16 @@ TEST_F(Rooms, TheCardTellsWhatTheNextLevelBrings) {
         std::string Bonus;
         std::string Energy;
     };
+    const auto items = Game::Core::World::BuildingState::Instance().Rooms.GetItem(Cafe)->Config.Items();
+    const auto rising = [](auto now, double by) { return fmt::format("{} <color=#68F500>+{}</color>", now, by); };
+    const auto& decor = *items[Decor];
+    const auto& tables = *items[Tables];
     for (const Case& each :
-         std::vector<Case>{{Decor, 2, "60 <color=#68F500>+20</color>", "5 <color=#FF5858>+1</color>"},
+         std::vector<Case>{{Decor, 2, rising(decor.BonusAt(2), decor.IncreaseBonus), "5 <color=#FF5858>+1</color>"},
                            {FirstCounter, 1, "8s <color=#68F500>-0.15s</color>", "1 <color=#FF5858>+1</color>"},
                            {FirstCounter, 21, "5s", "21"},
-                           {Tables, 0, " <color=#68F500>+14</color>", ""},
-                           {Tables, 1, "14 <color=#68F500>+7</color>", ""}}) {
+                           {Tables, 0, rising("", tables.Bonus), ""},
+                           {Tables, 1, rising(tables.Bonus, tables.IncreaseBonus), ""}}) {
         Choose(each.Item);
         Level(Cafe, each.Item).Set(each.Level);
         EXPECT_EQ(Shown(Bonus), each.Bonus);

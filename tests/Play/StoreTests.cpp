@@ -192,12 +192,13 @@ TEST_F(Store, FreeAndAdChestsKeepTheirOwnPausesWhichTheMissionsChestLeavesAlone)
     StartAgain();
     EXPECT_FALSE(IsShown(marker));
     Press("Hud/BottomBar/Store");
-    EXPECT_EQ(TextOf(FreeWays + "FreeWait/Time"), "03h : 59m");
+    const int pause = Game::Purchasing::Purchases::Instance().Chests.FreeChestOffer.Config.FreePauseInSeconds;
+    EXPECT_EQ(TextOf(FreeWays + "FreeWait/Time"), fmt::format("{:02}h : 59m", pause / 3600 - 1));
     EXPECT_FALSE(IsShown(FreeWays + "Free") || IsShown(FreeWays + "Ad"));
     WallClock().Advance(1800);
     Wait(0.1);
     EXPECT_TRUE(IsShown(FreeWays + "Ad") && !IsShown(FreeWays + "Free"));
-    WallClock().Advance(3.5 * 3600);
+    WallClock().Advance(pause - 1800);
     Wait(0.1);
     EXPECT_TRUE(IsShown(FreeWays + "Free") && IsShown(marker));
 }
