@@ -41,6 +41,9 @@ protected:
         EXPECT_TRUE(TakeReport().TutorialCompleted);
         EXPECT_THAT(TakeReport().Windows, ElementsAre("MissionsWindow"));
         EXPECT_EQ(Purchases(), 3);
+        for (const std::string group : {"1", "2", "3"}) {
+            EXPECT_TRUE(CanTap("Windows/MissionsWindow/Panel/Body/Group" + group + "/Mission/Collect"));
+        }
         Back();
         const auto time = World().WorldTime.Value();
         Wait(3);

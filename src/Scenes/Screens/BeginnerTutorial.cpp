@@ -23,14 +23,15 @@ namespace Scenes {
 using namespace Game::Tutorial;
 using namespace Game::Tutorial::Parts;
 using Common::ContentType;
-using Common::PartTutorial;
-using Common::SequenceTutorial;
 using Dialog::DialogType;
 using Engine::Object;
+using Game::CameraControl::CameraTargetPoint;
 using Zelt::Switches::Common::Switch;
 using Zelt::UI::Windows::Window;
 
 namespace {
+
+using Steps = std::vector<Common::PartTutorial*>;
 
 constexpr int CafeId = 2;
 
@@ -48,7 +49,7 @@ Switch& AddVisibility(Object& object) {
     return isSeen;
 }
 
-/// Makes the steps. A tutorial that was interrupted starts again from the top, with every window closed.
+/// Writes the steps down, in order. An interrupted tutorial starts again from the top, with every window closed.
 class Script {
 public:
     Script(const Screens& screens, const RoomScreens& rooms, Object& root)
@@ -57,77 +58,101 @@ public:
           _root(root),
           _screen(BuildTutorialScreen(root, screens.Steps)),
           _cafe(screens.Field.Mall.Room(CafeId)),
-          _overview(World::AddCameraPoint(root, _cafe.Plan.Overview(), World::DisplaysHeight)) {}
+          _camera(*screens.Field.Camera.Owner().Find<Engine::Camera>()),
+          _cafeView(World::AddCameraPoint(root, _cafe.Plan.Overview(), World::DisplaysHeight)) {}
 
-    PartTutorial* Lock(Window& window) const { return Do<LockedWindowPart>({window, true}); }
+    Steps Write(Window& missions, Switch& bottomBar) {
+        return Gather([&] {
+            Lock(_rooms.Room.Window);
+            OpenCafe();
+            Report("open_room");
+            BuyFirst(ContentType::ServicePlace, "tutorial.counter");
+            Report("buy_service_place");
+            BuyFirst(ContentType::RoomContent, "tutorial.tables");
+            Report("buy_content");
+            Say({"tutorial.ready"});
+            Close(_rooms.Room.Window);
 
-    PartTutorial* OpenCafe() const {
-        Window& offer = _rooms.Opening.Window;
-        return Report(
-            "open_room",
-            Do<Sequences::BuyRoom>(
-                {_cafe.Room,
-                 {Report("welcome", Say({"tutorial.welcome", "tutorial.dream"}, DialogType::AlwaysOpen)), LookAtCafe(),
-                  Say({"tutorial.site"}), TapCafe(), Lock(offer), Do<WaitOpenWindowPart>({offer}),
-                  Click(_rooms.Opening.Buy), Close(offer), Do<WaitOpenWindowPart>({_rooms.Room.Window})}}));
-    }
-
-    PartTutorial* BuyFirst(ContentType type, std::string key, std::string event) const {
-        const RoomWindowParts& room = _rooms.Room;
-        const RoomContentPart::Setup item{_cafe.Room, room.List, _screen.Hand, room.Upgrade, type};
-        return InTurn(
-            {Do<Sequences::OpenRoomWindow>(
-                 {room.Window, _cafe.Room, type, {LookAtCafe(), Say({"tutorial.back"}), TapCafe()}}),
-             Report(std::move(event), Do<Sequences::BuyFirstContentByRoom>(
-                                          {_cafe.Room,
-                                           type,
-                                           {Do<WaitOpenWindowPart>({room.Window}), Say({std::move(key)}),
-                                            Do<SelectRoomContentPart>(item), Do<BuyRoomContentPart>(item)}}))});
-    }
-
-    PartTutorial* LeaveCafe() const { return InTurn({Say({"tutorial.ready"}), Close(_rooms.Room.Window)}); }
-
-    PartTutorial* ShowMissions(Window& missions, Switch& bottomBar) const {
-        return InTurn({Say({"tutorial.next"}), Do<SwitchGroupPart>({{{bottomBar, true}}}), Lock(missions),
-                       Report("open_missions", Click(_screens.Hud.Missions.Button)), Do<WaitOpenWindowPart>({missions}),
-                       Report("finish", Say({"tutorial.rewards", "tutorial.farewell"})), Unlock(missions)});
+            Say({"tutorial.next"});
+            Do<SwitchGroupPart>({{{bottomBar, true}}});
+            Lock(missions);
+            Click(_screens.Hud.Missions.Button);
+            Report("open_missions");
+            Do<WaitOpenWindowPart>({missions});
+            Say({"tutorial.rewards", "tutorial.farewell"});
+            Report("finish");
+            Unlock(missions);
+        });
     }
 
 private:
+    void OpenCafe() {
+        const Steps opening = Gather([&] {
+            Say({"tutorial.welcome"}, DialogType::AlwaysOpen);
+            Report("welcome");
+            Do<CameraMovementPart>({_camera, World::AddFarPoint(_root, _screens.Field.Mall.Plan.Site.Camera)});
+            Say({"tutorial.dream"}, DialogType::AlwaysOpen);
+            GoToCafe("tutorial.site");
+            Lock(_rooms.Opening.Window);
+            Do<WaitOpenWindowPart>({_rooms.Opening.Window});
+            Click(_rooms.Opening.Buy);
+            Close(_rooms.Opening.Window);
+            Do<WaitOpenWindowPart>({_rooms.Room.Window});
+        });
+        Do<Sequences::BuyRoom>({_cafe.Room, opening});
+    }
+
+    void BuyFirst(ContentType type, const std::string& key) {
+        const RoomWindowParts& room = _rooms.Room;
+        const Steps returning = Gather([&] { GoToCafe("tutorial.back"); });
+        Do<Sequences::OpenRoomWindow>({room.Window, _cafe.Room, type, returning});
+
+        const Steps buying = Gather([&] {
+            const RoomContentPart::Setup item{_cafe.Room, room.List, _screen.Hand, room.Upgrade, type};
+            Do<WaitOpenWindowPart>({room.Window});
+            Say({key});
+            Do<SelectRoomContentPart>(item);
+            Do<BuyRoomContentPart>(item);
+        });
+        Do<Sequences::BuyFirstContentByRoom>({_cafe.Room, type, buying});
+    }
+
+    void GoToCafe(const std::string& key) {
+        Do<CameraMovementPart>({_camera, _cafeView});
+        Say({key});
+        Do<ClickOnAreaPart>({_screen.Area.Owner(), _screen.Area, _screen.AreaHand.Rect()});
+        Do<SelectRoomPart>({*_rooms.Selectables.at(CafeId)});
+    }
+
+    void Say(std::vector<std::string> keys, DialogType type = DialogType::CloseOnEnded) {
+        Do<BigDialogPart>({_screen.Dialog, {type, std::move(keys)}});
+    }
+
+    void Click(const Engine::Button& button) { Do<ClickButtonPart>({button, _screen.HandFromAbove}); }
+    /// Against the back key.
+    void Lock(Window& window) { Do<LockedWindowPart>({window, true}); }
+    void Unlock(Window& window) { Do<LockedWindowPart>({window, false}); }
+
+    void Close(Window& window) {
+        Unlock(window);
+        Do<CloseWindowPart>({window});
+        Do<WaitClosedWindowPart>({window});
+    }
+
+    /// Has the end of the latest step reported.
+    void Report(std::string event) { _root.Add<Analytics::TutorialAnalytics>({*_steps.back(), std::move(event)}); }
+
     template <class Part>
-    PartTutorial* Do(typename Part::Setup setup) const {
-        return &_root.Add<Part>(std::move(setup));
+    void Do(typename Part::Setup setup) {
+        _steps.push_back(&_root.Add<Part>(std::move(setup)));
     }
 
-    PartTutorial* InTurn(std::vector<PartTutorial*> parts) const {
-        return &_root.Add<SequenceTutorial>(std::move(parts));
-    }
-
-    PartTutorial* Report(std::string event, PartTutorial* part) const {
-        _root.Add<Analytics::TutorialAnalytics>({*part, std::move(event)});
-        return part;
-    }
-
-    PartTutorial* Say(std::vector<std::string> keys, DialogType type = DialogType::CloseOnEnded) const {
-        return Do<BigDialogPart>({_screen.Dialog, {type, std::move(keys)}});
-    }
-
-    PartTutorial* Click(const Engine::Button& button) const {
-        return Do<ClickButtonPart>({button, _screen.HandFromAbove});
-    }
-    PartTutorial* Unlock(Window& window) const { return Do<LockedWindowPart>({window, false}); }
-
-    PartTutorial* Close(Window& window) const {
-        return InTurn({Unlock(window), Do<CloseWindowPart>({window}), Do<WaitClosedWindowPart>({window})});
-    }
-
-    PartTutorial* LookAtCafe() const {
-        return Do<CameraMovementPart>({*_screens.Field.Camera.Owner().Find<Engine::Camera>(), _overview});
-    }
-
-    PartTutorial* TapCafe() const {
-        return InTurn({Do<ClickOnAreaPart>({_screen.Area.Owner(), _screen.Area, _screen.AreaHand.Rect()}),
-                       Do<SelectRoomPart>({*_rooms.Selectables.at(CafeId)})});
+    /// The steps that `write` adds, as a list of their own.
+    template <class Writer>
+    Steps Gather(Writer write) {
+        Steps outer = std::exchange(_steps, {});
+        write();
+        return std::exchange(_steps, std::move(outer));
     }
 
     const Screens& _screens;
@@ -135,7 +160,9 @@ private:
     Object& _root;
     TutorialScreen _screen;
     const World::BuiltRoom& _cafe;
-    const Game::CameraControl::CameraTargetPoint& _overview;
+    Engine::Camera& _camera;
+    const CameraTargetPoint& _cafeView;
+    Steps _steps;
 };
 
 } // namespace
@@ -143,17 +170,13 @@ private:
 TutorialBeginner& BuildBeginnerTutorial(const Screens& screens, const RoomScreens& rooms,
                                         const MissionsParts& missions) {
     Object& root = Theme::Box(screens.Tutorial, "Beginner");
-    const Script script(screens, rooms, root);
     Switch& bottomBar = AddVisibility(screens.Hud.BottomBar);
-    auto& tutorial = root.Add<TutorialBeginner>(
-        {.Parts = {script.Lock(rooms.Room.Window), script.OpenCafe(),
-                   script.BuyFirst(ContentType::ServicePlace, "tutorial.counter", "buy_service_place"),
-                   script.BuyFirst(ContentType::RoomContent, "tutorial.tables", "buy_content"), script.LeaveCafe(),
-                   script.ShowMissions(missions.Window, bottomBar)},
-         .Switches = {{AddVisibility(screens.Hud.LeftSide), false},
-                      {AddVisibility(screens.Hud.RightSide), false},
-                      {AddVisibility(screens.Hud.Settings.Owner()), false},
-                      {bottomBar, false}}});
+    auto& tutorial =
+        root.Add<TutorialBeginner>({.Parts = Script(screens, rooms, root).Write(missions.Window, bottomBar),
+                                    .Switches = {{AddVisibility(screens.Hud.LeftSide), false},
+                                                 {AddVisibility(screens.Hud.RightSide), false},
+                                                 {AddVisibility(screens.Hud.Settings.Owner()), false},
+                                                 {bottomBar, false}}});
     screens.Steps.Add(Deferred::Tutorial, tutorial);
     return tutorial;
 }

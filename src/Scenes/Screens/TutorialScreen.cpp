@@ -39,7 +39,7 @@ void BuildPortrait(Object& panel) {
     Paint(disc, Gold, Image::Round);
     Paint(disc, Teal, Image::Round, Insets::All(BubbleRim));
     Pin(Icon(frame, "Guide", "Models/People/GuidePortrait", figure),
-        Placement::At(Anchor::Bottom, {0, -170}, Vector2(figure)));
+        Placement::At(Anchor::Bottom, {22, -170}, Vector2(figure)));
 }
 
 Engine::Text& BuildBubble(Object& panel) {
@@ -109,11 +109,11 @@ TutorialScreen BuildTutorialScreen(Object& root, StartUpSteps& steps) {
     Object& spotlight = Box(root, "Spotlight");
     Dialog::BigDialog& dialog = BuildDialog(root, steps);
 
-    Hand& hand = BuildHand(root, "Hand", 20, {16, -34});
+    Hand& hand = BuildHand(root, "Hand", 20, {-6, -38});
     Hand& handFromAbove = BuildHand(root, "HandFromAbove", 160, {24, 52});
     Hand& areaHand = BuildHand(root, "AreaHand", 20, {0, 0});
     areaHand.PointAt(area);
-    spotlight.Add<Spotlight>({.Hands = {&hand, &handFromAbove, &areaHand}, .Shade = Ink.WithAlpha(0.3F), .Rim = Gold});
+    spotlight.Add<Spotlight>({.Hands = {&hand, &handFromAbove, &areaHand}, .Shade = Ink.WithAlpha(0.3F), .Rim = White});
     return {dialog, hand, handFromAbove, area.Add<Engine::Button>(), areaHand};
 }
 

@@ -103,6 +103,14 @@ CameraTargetPoint& AddCameraPoint(Object& parent, const View& view, float window
     return point;
 }
 
+CameraTargetPoint& AddFarPoint(Object& parent, const CameraPlan& plan) {
+    Object& object = parent.AddChild("FarPoint");
+    object.SetPosition(Camera::PositionToSee((plan.Start.Position + plan.Bounds.Middle()) / 2.0F, CameraHeight));
+    auto& point = object.Add<CameraTargetPoint>();
+    point.Size = static_cast<int>(plan.MaximumSize);
+    return point;
+}
+
 Zelt::Common::Selectable::SelectableBehaviour& AddGroundTarget(Object& parent, const Area& area) {
     Object& object = AddChildAt(parent, "Ground", {area.Middle()});
     const Vector2 half = area.Size() / 2.0F;

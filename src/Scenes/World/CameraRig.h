@@ -28,6 +28,9 @@ Game::CameraControl::CameraMovement& BuildCamera(Engine::Object& root, const Cam
 /// design units leaves free.
 Game::CameraControl::CameraTargetPoint& AddCameraPoint(Engine::Object& parent, const View& view, float windowHeight);
 
+/// A point between the start and the middle of the site, as far away as the player can zoom.
+Game::CameraControl::CameraTargetPoint& AddFarPoint(Engine::Object& parent, const CameraPlan& plan);
+
 /// A child named "Ground" that takes the taps on an area, unless something that stands on it does.
 Zelt::Common::Selectable::SelectableBehaviour& AddGroundTarget(Engine::Object& parent, const Area& area);
 
