@@ -135,6 +135,35 @@ TEST_F(Income, TheDispatcherCollectsACarThatWaitsAndEveryLaterDelivery) {
     EXPECT_EQ(CarsInSight().size(), 1);
 }
 
+TEST_F(Income, CarsThatLeaveOrComeBackTogetherKeepApart) {
+    ReadyUnmanaged();
+    const auto closestUntil = [this](double seconds) {
+        float closest = 100;
+        for (double passed = 0; passed < seconds; passed += 0.1) {
+            Wait(0.1);
+            const auto cars = Find("Mall/Yard").FindAll<GameWorld::Delivery::DeliveryCar>();
+            for (std::size_t i = 0; i < cars.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    closest =
+                        std::min(closest, glm::distance(cars[i]->Owner().Position(), cars[j]->Owner().Position()));
+                }
+            }
+        }
+        return closest;
+    };
+    auto& cars = World().Building.DeliveryCars;
+    for (const auto* group : {&cars.StandartGroup, &cars.PremiumGroup}) {
+        for (auto& car : *group) {
+            car.Purchase();
+            car.DeliveryTimer.Add(120);
+        }
+    }
+    // The bays are 3 metres apart.
+    EXPECT_GT(closestUntil(65), 2.5F) << "leaving";
+    EXPECT_TRUE(Find("Mall/Yard").FindAll<GameWorld::Delivery::DeliveryCar>().empty());
+    EXPECT_GT(closestUntil(55), 2.5F) << "coming back";
+}
+
 TEST_F(Income, OnlyAShortStillTouchOfOneFingerIsATap) {
     ReadyUnmanaged();
     Tap(Machine);

@@ -40,6 +40,8 @@ constexpr float CarMarkSize = 2.2F;
 // In metres a second.
 constexpr float DrivingSpeed = 8;
 constexpr float ReversingSpeed = 3;
+/// Deliveries that began together often end together, so each bay's car comes this much sooner than the one before.
+constexpr int SecondsBetweenArrivals = 5;
 
 Vector3 Up(float metres) {
     return {0, metres, 0};
@@ -116,12 +118,12 @@ DeliveryCarCreator::Template CarTemplate(const BayPlan& bay) {
     return {.Id = bay.CarId, .ClassType = bay.IsPremium ? Premium : Standart, .Build = build};
 }
 
-DeliveryCarInspection& AddBay(Object& yard, const BayPlan& plan) {
+DeliveryCarInspection& AddBay(Object& yard, const BayPlan& plan, ExitRoad& road, int secondsEarly) {
     Object& bay = AddChildAt(yard, fmt::format("Bay{}", plan.CarId), plan.Parked);
     Parking::Setup parking{.CarCreator = bay.Add<DeliveryCarCreator>(
                                {.SpawnPoint = plan.Arrival.front().Position, .Templates = {CarTemplate(plan)}}),
                            .WaitPoint = bay,
-                           .ExitFromParking = bay.Add<ExitFromParking>(Drive(plan.Departure, false)),
+                           .ExitFromParking = bay.Add<ExitFromParking>({Drive(plan.Departure, false), road}),
                            .ToParkingMovementData = Drive(plan.Arrival, false),
                            .ParkMovementData = Drive(plan.Parking, true)};
     const float secondsToPark = parking.ToParkingMovementData.Path.Length() / DrivingSpeed +
@@ -140,13 +142,15 @@ DeliveryCarInspection& AddBay(Object& yard, const BayPlan& plan) {
     return bay.Add<DeliveryCarInspection>({.Id = plan.CarId,
                                            .Parking = bay.Add<Parking>(std::move(parking)),
                                            .SelectableItem = item,
-                                           .LeftTimeToArrival = static_cast<int>(std::ceil(secondsToPark))});
+                                           .LeftTimeToArrival = static_cast<int>(std::ceil(secondsToPark)) + secondsEarly});
 }
 
 void AddDeliveries(Object& yard, const YardPlan& plan, StartUpSteps& steps) {
     DeliveryCarInspectionCollection::Setup bays;
-    for (const BayPlan& bay : plan.Bays) {
-        (bay.IsPremium ? bays.PremiumCars : bays.StandartCars).push_back(&AddBay(yard, bay));
+    auto& road = yard.Add<ExitRoad>();
+    for (int secondsEarly = 0; const BayPlan& bay : plan.Bays) {
+        (bay.IsPremium ? bays.PremiumCars : bays.StandartCars).push_back(&AddBay(yard, bay, road, secondsEarly));
+        secondsEarly += SecondsBetweenArrivals;
     }
     steps.Add(Immediate::Collections, yard.Add<DeliveryCarInspectionCollection>(std::move(bays)));
     steps.Add(Deferred::Automation, yard.Add<DeliveryCarManager>());

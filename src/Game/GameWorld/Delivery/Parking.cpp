@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Timing/Clock.h"
+#include "Engine/Timing/Routine.h"
 #include "Game/Core/World/DeliveryCars.h"
 #include "Zelt/Animations/Animations.h"
 
@@ -11,8 +13,9 @@ namespace Game::GameWorld::Delivery {
 
 namespace {
 
-/// So that cars that leave together draw apart.
 constexpr float ExitSpeedSpread = 2;
+/// The least metres between the middles of two cars on their way out.
+constexpr float Headway = 7;
 
 void Remove(DeliveryCar*& car) {
     if (car != nullptr) {
@@ -49,13 +52,35 @@ DeliveryCar& DeliveryCarCreator::Create(int id, Data::ClassType classType) {
     return car;
 }
 
+float ExitRoad::Join(float length, float speed) {
+    const double now = Engine::Clock::Current().Seconds();
+    double start = now;
+    if (_lastEnd > now) {
+        // Both drive evenly, so they are closest when this one sets off or when the other reaches the end.
+        const float behind = length - Headway;
+        start = std::max(now, _lastEnd - behind / std::max(speed, _lastSpeed));
+    }
+    _lastEnd = start + length / speed;
+    _lastSpeed = speed;
+    return static_cast<float>(start - now);
+}
+
 void ExitFromParking::Leave(DeliveryCar& car) {
     _activeCar = &car;
     _awaitingEnd = car.MoveEnded.Subscribe([this] { Clear(); });
-    car.Move(_movementData, Engine::Random::Shared().Range(-ExitSpeedSpread, ExitSpeedSpread));
+    _awaitingTurn = Start(DriveOff(Engine::Random::Shared().Range(-ExitSpeedSpread, ExitSpeedSpread)));
+}
+
+Engine::Routine ExitFromParking::DriveOff(float extraSpeed) {
+    const float wait = _road.Join(_movementData.Path.Length(), _movementData.Speed + extraSpeed);
+    if (wait > 0) {
+        co_await Engine::Seconds(wait);
+    }
+    _activeCar->Move(_movementData, extraSpeed);
 }
 
 void ExitFromParking::Clear() {
+    _awaitingTurn.Stop();
     _awaitingEnd.Reset();
     Remove(_activeCar);
 }

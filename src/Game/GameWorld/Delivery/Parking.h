@@ -72,18 +72,38 @@ private:
     Setup _setup;
 };
 
-/// Drives a car away, and removes it at the end of the road.
+/// The one lane that every bay's exit path joins and follows to the same end. Cars take it in turn.
+class ExitRoad final : public Engine::Component {
+public:
+    /// Takes the next turn. Returns the seconds to wait so as to stay behind the car before, all the way.
+    float Join(float length, float speed);
+
+private:
+    /// Of the last car to join: the frame time at which it reaches the end, and its speed.
+    double _lastEnd = 0;
+    float _lastSpeed = 0;
+};
+
+/// Drives a car away when it is its turn, and removes it at the end of the road.
 class ExitFromParking final : public Engine::Component {
 public:
-    explicit ExitFromParking(MovementData movementData) : _movementData(std::move(movementData)) {}
+    struct Setup {
+        Delivery::MovementData MovementData;
+        ExitRoad& Road;
+    };
+    explicit ExitFromParking(Setup setup) : _movementData(std::move(setup.MovementData)), _road(setup.Road) {}
 
     void Leave(DeliveryCar& car);
     /// Removes a car that is still on its way.
     void Clear();
 
 private:
+    Engine::Task<void> DriveOff(float extraSpeed);
+
     MovementData _movementData;
+    ExitRoad& _road;
     DeliveryCar* _activeCar = nullptr;
+    Engine::JobHandle _awaitingTurn;
     Engine::Subscription _awaitingEnd;
 };
 
