@@ -113,16 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Mall, Soak,
 using Mall = Support::PlayTest;
 
 TEST_F(Mall, ARestartPutsQueuesAndSeatedVisitorsBack) {
-    // A waiting content draws a group for each visitor, and may so turn a few away.
     const auto counts = [] {
         std::map<std::string, int> byPath;
         for (const Room* room : Rooms()) {
             for (const auto* place : room->ServiceGroup()) {
                 byPath[place->Owner().Path()] = place->VisitorCount();
             }
-            if (dynamic_cast<Game::World::Rooms::Content::StandartRoomContent*>(&room->Content()) != nullptr) {
-                byPath[room->Owner().Path()] = room->Content().VisitorCount();
-            }
+            byPath[room->Owner().Path()] = room->Content().VisitorCount();
         }
         return byPath;
     };

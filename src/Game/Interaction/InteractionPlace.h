@@ -37,7 +37,7 @@ template <class Contract = IVisitorAdditive>
 class Admitting : public Contract {
 public:
     bool TryAddVisitor(Visitor& visitor) final { return TryAdmit(visitor, &IVisitorAdditive::TryAddVisitor); }
-    bool TryLoadVisitor(Visitor& visitor) final { return TryAdmit(visitor, &IVisitorAdditive::TryLoadVisitor); }
+    bool TryLoadVisitor(Visitor& visitor) override { return TryAdmit(visitor, &IVisitorAdditive::TryLoadVisitor); }
 
 private:
     virtual bool TryAdmit(Visitor& visitor, Admission admission) = 0;

@@ -230,6 +230,14 @@ TEST_F(Rooms, AVisitorUsesAsManyPlacesAsItMeansToAndCan) {
     }
 }
 
+TEST_F(Rooms, AWaitingContentTakesBackAsManySavedVisitorsAsFit) {
+    RoomContent& content = Add<RestRoom>({.Stands = {1, 8}, .IsWaiting = true}).Content();
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(content.TryLoadVisitor(Spawn()));
+    }
+    EXPECT_FALSE(content.TryLoadVisitor(Spawn()));
+}
+
 TEST_F(Rooms, ATripHasAtMostTwoRoomsAndNoTwoCorridorsInARow) {
     const struct {
         int OrdinaryRooms;

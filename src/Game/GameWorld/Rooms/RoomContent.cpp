@@ -127,13 +127,19 @@ void WaitingRoomContent::Init(RoomContentState& state) {
     });
 }
 
-bool WaitingRoomContent::TryAdmit(Visitor& visitor, Admission admission) {
-    if (!IsFree()) {
-        return false;
-    }
+bool WaitingRoomContent::TryLoadVisitor(Visitor& visitor) {
+    return RoomContent::TryLoadVisitor(visitor) || (IsFree() && _additional.TryLoadVisitor(visitor));
+}
+
+RoomContentGroup* WaitingRoomContent::TryGetFreeGroup() const {
     const bool drawsAdditional = GetRandom(Engine::Vector2Int{1, 1000}) <= 200;
-    IVisitorAdditive& group = drawsAdditional && _additional.IsFree() ? _additional : _main;
-    return (group.*admission)(visitor);
+    RoomContentGroup& group = drawsAdditional && _additional.IsFree() ? _additional : _main;
+    return group.IsFree() ? &group : nullptr;
+}
+
+bool WaitingRoomContent::TryAdmit(Visitor& visitor, Admission admission) {
+    IVisitorAdditive* group = IsFree() ? TryGetFreeGroup() : nullptr;
+    return group != nullptr && (group->*admission)(visitor);
 }
 
 } // namespace Game::World::Rooms::Content

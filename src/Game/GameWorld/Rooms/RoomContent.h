@@ -93,9 +93,13 @@ public:
           _additional(setup.AdditionalContentGroup) {}
 
     void Init(Core::World::Rooms::Content::RoomContentState& state) override;
+    /// A saved visitor was in the room already, so a full main group sends it to the additional one, not away.
+    bool TryLoadVisitor(Visitor& visitor) override;
     Visitor* TryGetVisitor() override { return _main.TryGetVisitor(); }
 
 private:
+    /// Null if the main group is drawn, or stands in for the additional one, and is full.
+    RoomContentGroup* TryGetFreeGroup() const;
     bool TryAdmit(Visitor& visitor, Interaction::Common::Admission admission) override;
 
     RoomContentGroup& _main;
