@@ -28,6 +28,8 @@ protected:
         : _selectableCollection(std::move(selectableCollection)) {}
 
     void OnCreate() override;
+    void OnSelected() { Selected.Raise(); }
+    void OnDeselected() { Deselected.Raise(); }
 
 private:
     std::vector<const Zelt::Common::ISelectable*> _selectableCollection;

@@ -149,13 +149,15 @@ private:
         Game::Visitor& Visitor;
         double FreedTime;
     };
+    /// The longest waiting first.
+    using WaitPlace = std::deque<Waiter>;
 
     void OnCreate() override;
     void ReleaseFirstWaiter();
     void Release(Visitor& visitor, bool isSelfLeave);
 
     Setup _setup;
-    std::deque<Waiter> _waiters;
+    WaitPlace _waiters;
     int _visitorCount = 0;
 };
 

@@ -47,7 +47,7 @@ void InteractionPlace::Init(Improved::ImprovedState& improvedState) {
         point->Init();
         ListenForLife(point->BusyChanged, [this] { RefreshBusy(); });
         ListenForLife(point->VisitorLeft,
-                      [this](Visitor& visitor, bool isSelfLeave) { VisitorLeft.Raise(visitor, isSelfLeave); });
+                      [this](Visitor& visitor, bool isSelfLeave) { OnVisitorFreed(visitor, isSelfLeave); });
     }
     RefreshBusy();
     _opening = WhenOpen(improvedState, [this] { Open(); });

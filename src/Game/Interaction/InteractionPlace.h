@@ -92,6 +92,7 @@ public:
 protected:
     /// Offers the visitor to the points in order.
     bool TryAdmit(Visitor& visitor, Admission admission) override;
+    void OnVisitorFreed(Visitor& visitor, bool isSelfLeave) { VisitorLeft.Raise(visitor, isSelfLeave); }
 
     std::vector<InteractionPoint*> _points;
 

@@ -43,7 +43,7 @@ void RoomSelectable::SelectPlace(const Selectors& places, int id) {
     _setup.RoomWindow.Open(_setup.Room.State());
     _setup.RoomWindow.SelectContent(item);
     FollowRoomWindow();
-    Selected.Raise();
+    OnSelected();
     Highlight(item);
 }
 
@@ -63,7 +63,7 @@ void RoomSelectable::OfferRoom() {
 void RoomSelectable::OpenRoomWindow() {
     FollowRoomWindow();
     _setup.RoomWindow.Open(_setup.Room.State());
-    Selected.Raise();
+    OnSelected();
 }
 
 void RoomSelectable::FollowRoomWindow() {
@@ -73,7 +73,7 @@ void RoomSelectable::FollowRoomWindow() {
         _followingWindow.Reset();
         DropHighlight();
         _setup.CameraMovement.ReturnToRememberedPosition();
-        Deselected.Raise();
+        OnDeselected();
     });
 }
 

@@ -139,10 +139,11 @@ DeliveryCarInspection& AddBay(Object& yard, const BayPlan& plan, ExitRoad& road,
     bay.Add<Game::Particles::MoneyParticleSelectable>(
         {.MoneyParticle = AddCoinBurst(bay, plan.Parked.Position + Up(3)), .Selectable = tap});
 
-    return bay.Add<DeliveryCarInspection>({.Id = plan.CarId,
-                                           .Parking = bay.Add<Parking>(std::move(parking)),
-                                           .SelectableItem = item,
-                                           .LeftTimeToArrival = static_cast<int>(std::ceil(secondsToPark)) + secondsEarly});
+    return bay.Add<DeliveryCarInspection>(
+        {.Id = plan.CarId,
+         .Parking = bay.Add<Parking>(std::move(parking)),
+         .SelectableItem = item,
+         .LeftTimeToArrival = static_cast<int>(std::ceil(secondsToPark)) + secondsEarly});
 }
 
 void AddDeliveries(Object& yard, const YardPlan& plan, StartUpSteps& steps) {
