@@ -6,7 +6,10 @@
 #include "Engine/World/TouchCamera.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/World/WorldState.h"
+#include "Game/GameWorld/Rooms/Room.h"
 #include "Game/Selectable/TapOnField.h"
+#include "Game/Tutorial/Hand.h"
+#include "Game/Tutorial/Parts/RoomContentParts.h"
 #include "Services/Analytics.h"
 #include "Services/LocalAds.h"
 #include "Support/PlayTest.h"
@@ -150,6 +153,27 @@ TEST_F(Tutorial, TopsUpOnlyWhatIsLacking) {
         Drive::TakeTutorialTurn(*this);
     }
     EXPECT_NEAR(World().Currency.Money.Value(), 0.5 * counterPrice, 1);
+}
+
+TEST_F(Tutorial, SelectingAnItemCompletesOnlyAStepThatHasBegun) {
+    using namespace Game::Tutorial;
+    Ready();
+    const std::string page = "Windows/RoomWindow/Panel/Body/Upgrades/";
+    for (int turns = 0; !CanTap(page + "List/Content/Item1"); ++turns) {
+        ASSERT_LT(turns, 60);
+        Drive::TakeTutorialTurn(*this);
+    }
+    auto& notBegun = Find("Tutorial")
+                         .Add<Parts::SelectRoomContentPart>(
+                             {.Room = *Find("Mall/Cafe").Find<Game::GameWorld::Rooms::Common::Room>(),
+                              .ScrollRoomContent = *Find(page + "List").Find<Engine::ScrollView>(),
+                              .Hand = *Find(page + "List/Content/Item1/Hand").Find<Hand>(),
+                              .UpgradeButton = *Find(page + "Card/Offer/Action/Upgrade").Find<Engine::Button>(),
+                              .ContentType = Common::ContentType::ServicePlace});
+    const Engine::Subscription listening = notBegun.Completed.Subscribe([] { ADD_FAILURE(); });
+    notBegun.Init(Game::Core::GameInfo::Instance());
+    Drive::TakeTutorialTurn(*this);
+    EXPECT_TRUE(CanTap(page + "Card/Offer/Action/Upgrade"));
 }
 
 TEST_F(Tutorial, NoMischiefAtAnyTurnGetsThePlayerStuck) {
