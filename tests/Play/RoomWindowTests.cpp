@@ -167,6 +167,19 @@ TEST_F(Rooms, ARoomIsNotSoldWithoutItsLevelItsEnergyOrItsPrice) {
     EXPECT_EQ(Support::UnfitTexts(), Names{});
 }
 
+TEST_F(Rooms, ARoomBoughtWhileItsOfferClosesStillShowsItsWindow) {
+    ReadyWithoutTutorial();
+    const Engine::Vector3 start = CameraPosition();
+    Visit("Cafe");
+    Find("Windows/RoomOpeningWindow").Find<Window>()->Close();
+    Room(Cafe).Improvement.Upgrade.Upgrade();
+    Wait(1);
+    EXPECT_EQ(OpenWindows(), Names{"RoomWindow"});
+    EXPECT_FALSE(CanPan());
+    Press("Windows/RoomWindow/Panel/Header/Close");
+    EXPECT_LT(glm::distance(CameraPosition(), start), 0.01F);
+}
+
 TEST_F(Rooms, ItemsAreBoughtUpgradedPreviewedAndKept) {
     ReadyInTheCafe();
     for (const auto& [item, name, model] : {std::tuple{FirstCounter, "Counter1", "Models/Cafe/Counter"},

@@ -50,12 +50,16 @@ void RoomSelectable::SelectPlace(const Selectors& places, int id) {
 void RoomSelectable::OfferRoom() {
     _setup.CameraMovement.MoveToTarget(_setup.Places.front()->CameraTargerPoint, false);
     _followingWindow = _setup.RoomOpeningWindow.Closing.Subscribe([this] {
-        if (_setup.Room.State().IsOpen()) {
-            _followingWindow = _setup.RoomOpeningWindow.Closed.Subscribe([this] { OpenRoomWindow(); });
-        } else {
-            _followingWindow.Reset();
+        if (!_setup.Room.State().IsOpen()) {
             _setup.CameraMovement.ReturnToRememberedPosition();
         }
+        // The room can still be bought while the window closes.
+        _followingWindow = _setup.RoomOpeningWindow.Closed.Subscribe([this] {
+            _followingWindow.Reset();
+            if (_setup.Room.State().IsOpen()) {
+                OpenRoomWindow();
+            }
+        });
     });
     _setup.RoomOpeningWindow.Open(_setup.Room.State());
 }
