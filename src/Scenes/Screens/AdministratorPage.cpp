@@ -2,6 +2,7 @@
 #include "Scenes/Screens/BonusScreens.h"
 #include "Scenes/Screens/RoomScreens.h"
 #include "Scenes/Screens/Screens.h"
+#include "Zelt/Analytics/ActionAnalytics.h"
 
 namespace Scenes {
 
@@ -37,6 +38,8 @@ AdministratorDisplay& BuildProfile(Object& page) {
     Icon(training, "Icon", "Icons/Experience", 72);
     auto& bar = ProgressBar(training, "Experience", Gold, {.Height = 60, .Grow = 1});
     const auto buy = PriceButton(training, "Buy", "", "Icons/Gem", Green, {.Width = OfferWidth});
+    auto& purchase = buy.Root.Add<IntBuyButton>({buy.Button, buy.Price});
+    buy.Root.Add<Zelt::Analytics::PurchaseAnalytics>({purchase, "buy_administrator_experience"});
     return card.Add<AdministratorDisplay>(
         {.Icon = portrait,
          .Name = name,
@@ -45,7 +48,7 @@ AdministratorDisplay& BuildProfile(Object& page) {
          .ExperienceBar = bar,
          .BonusDisplay = bonus,
          .PurchaseExperienceDisplay = FormattedCaption(buy, "administrator.experience"),
-         .BuyExperienceButton = buy.Root.Add<IntBuyButton>({buy.Button, buy.Price}),
+         .BuyExperienceButton = purchase,
          .PurchaseExperienceCount = ExperienceForSale,
          .PriceExperience = ExperiencePrice});
 }

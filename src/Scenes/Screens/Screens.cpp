@@ -4,8 +4,10 @@
 #include "Game/Handlers/MissionSolveHandler.h"
 #include "Scenes/Screens/AdScreens.h"
 #include "Scenes/Screens/BeginnerTutorial.h"
+#include "Scenes/Screens/BonusScreens.h"
 #include "Scenes/Screens/DeliveriesScreen.h"
 #include "Scenes/Screens/MissionsScreen.h"
+#include "Scenes/Screens/PromptScreens.h"
 #include "Scenes/Screens/RoomListScreen.h"
 #include "Scenes/Screens/RoomScreens.h"
 #include "Scenes/Screens/SettingsScreen.h"
@@ -42,6 +44,8 @@ Screens BuildLayers(Engine::Object& root, const World::Field& field, StartUpStep
 void BuildScreens(Engine::Object& root, const World::Field& field, StartUpSteps& steps) {
     const Screens screens = BuildLayers(root, field, steps);
     BuildCurrencyBar(screens.Currencies, steps);
+    BuildBonuses(screens);
+    BuildPrompts(screens);
     BuildSettings(screens);
     const RoomScreens rooms = BuildRoomScreens(screens);
     const MissionsParts missions = BuildMissions(screens);

@@ -5,6 +5,7 @@
 #include "Game/UI/Display/CurrencyDisplays.h"
 #include "Game/UI/Windows/VisitorsWindow.h"
 #include "Scenes/Screens/Screens.h"
+#include "Zelt/Analytics/ActionAnalytics.h"
 #include "Scenes/Theme/Frames.h"
 
 #include <fmt/core.h>
@@ -78,6 +79,7 @@ TrustStarWindow& BuildTrustStarWindow(Object& layer) {
     const ButtonParts buy = TextButton(offer, "Buy", "visitors.star.buy", Green, {}, "Icons/Star");
     auto& purchase = buy.Root.Add<Zelt::Common::Purchased::ConditionPurchaseButton>({buy.Button});
     buy.Look.GreyWhileOff(purchase);
+    buy.Root.Add<Zelt::Analytics::PurchaseAnalytics>({purchase, "buy_trust_star"});
 
     auto& isMax = frame.Body.Add<Switch>();
     ShowWhileOff(isMax, raise);

@@ -8,7 +8,9 @@ AdButtonParts AdButton(Object& parent, std::string name, const AdButtonStyle& st
     Object& root = Row(parent, std::move(name), {}, sizing);
     const Sizing whole{.Height = sizing.Height, .Grow = 1};
     const auto describe = [&style](const ButtonParts& button, Engine::Sprite icon) -> FormattedLocalizedTmp& {
-        Icon(button.Face, "Icon", std::move(icon), 68);
+        Object& plate = Box(button.Face, "Icon", {80, 80});
+        Paint(plate, Cream, Engine::Image::Round);
+        plate.Add<Engine::Image>({.Sprite = std::move(icon), .Margins = Insets::All(12)});
         return FormattedLabel(button.Face, "Label", style.Key, BodyText.In(TextOn(style.Color)).Centered().Wrapped());
     };
     const ButtonParts watch = Button(root, "Watch", style.Color, whole);

@@ -1,0 +1,84 @@
+#include "Game/Purchasing/UI/BonusWindows.h"
+
+#include "Game/Purchasing/Purchases.h"
+#include "Game/Purchasing/Reward/RewardAccrual.h"
+#include "Zelt/Common/Extensions/ConversionExtension.h"
+#include "Zelt/Localization/Localized.h"
+#include "Zelt/ScientificNotation/ScientificNotationExtension.h"
+
+namespace Game::Purchasing::UI {
+
+using Zelt::ScientificNotation::ToScnString;
+
+namespace {
+
+Bonuses::AdsBonuses& AdsBonuses() {
+    return Purchases::Instance().AdsBonuses;
+}
+
+Engine::Subscription KeepOnWhileRunning(ISwitch& running, const TimerDisplay& display) {
+    const auto& timer = display.Timer();
+    const auto refresh = [&running, &timer] { running.SetState(timer.IsActive()); };
+    refresh();
+    auto following = timer.Started.Subscribe(refresh);
+    following += timer.Stopped.Subscribe(refresh);
+    return following;
+}
+
+} // namespace
+
+namespace Windows {
+
+void MoneyBonusWindow::Open() {
+    _reward = AdsBonuses().MoneyBonus.GetReward();
+    _setup.MoneyBonusDisplay.SetValue(ToScnString(_reward, 0));
+    Window::Open();
+}
+
+void MoneyBonusWindow::OnEnable() {
+    ListenWhileEnabled(_setup.AdsWatching.Watched, [this] {
+        Reward::RewardAccrual::Instance().Accrue(Game::Data::RewardType::Money, _reward);
+        AdsBonuses().MoneyBonus.OnWatched();
+        Close();
+    });
+    ListenWhileEnabled(Closing, [] { AdsBonuses().MoneyBonus.OnCanceled(); });
+}
+
+void ServiceTimeBonusWindow::Init() {
+    using namespace Zelt::Time;
+    _setup.TimerDisplay.Init(AdsBonuses().ServiceTimeBonus.Timer);
+    _setup.BonusDisplay.SetValue(
+        TimeConvertor::ToString(Bonuses::ServiceTimeBonus::ActionTime, TimeFormatType::MinutesWithText));
+}
+
+void ServiceTimeBonusWindow::OnEnable() {
+    _following = KeepOnWhileRunning(_setup.TimerSwitch, _setup.TimerDisplay);
+    ListenWhileEnabled(_setup.AdsWatching.Watched, [this] {
+        AdsBonuses().ServiceTimeBonus.Activate();
+        Close();
+    });
+    ListenWhileEnabled(Closing, [] { AdsBonuses().ServiceTimeBonus.OnCanceled(); });
+}
+
+void TemporaryMoneyBonusWindow::Init() {
+    const double minutes = Zelt::Common::Extensions::FromSecondsToMinutes(Bonuses::TemporaryMoneyBonus::BonusTime);
+    _setup.TimerDisplay.Init(AdsBonuses().TemporaryMoneyBonus.Timer);
+    _setup.BonusDisplay.SetValue(ToScnString(minutes, 0));
+}
+
+void TemporaryMoneyBonusWindow::OnEnable() {
+    _following = KeepOnWhileRunning(_setup.TimerSwitch, _setup.TimerDisplay);
+    ListenWhileEnabled(_setup.AdsWatching.Watched, [] { AdsBonuses().TemporaryMoneyBonus.Activate(); });
+}
+
+} // namespace Windows
+
+void Display::TemporaryMoneyBonusDisplay::Init() {
+    _setup.TimerDisplay.Init(AdsBonuses().TemporaryMoneyBonus.Timer);
+}
+
+void Display::TemporaryMoneyBonusDisplay::OnEnable() {
+    _following = KeepOnWhileRunning(_setup.ActiveSwitch, _setup.TimerDisplay);
+}
+
+} // namespace Game::Purchasing::UI
