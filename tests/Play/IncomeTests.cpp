@@ -56,7 +56,7 @@ TEST_F(Income, AMachineFillsWithoutCatchingUpAndPaysForATap) {
     EXPECT_FALSE(IsMarked(Machine));
 
     while (!machine.Progress.IsFull()) {
-        Away(3600);
+        ComeBackAfter(3600);
     }
     EXPECT_TRUE(IsMarked(Machine));
     Tap(Machine);
@@ -109,7 +109,7 @@ TEST_F(Income, ACarLeavesComesBackInTimeAndPaysOnce) {
     EXPECT_EQ(CarsInSight().size(), 1);
     EXPECT_TRUE(WaitUntil([] { return CarsInSight().empty(); }, 30));
 
-    Away(car.DeliveryTimer.LeftTime() - 30);
+    ComeBackAfter(car.DeliveryTimer.LeftTime() - 30);
     ASSERT_TRUE(WaitUntil([&] { return car.DeliveryTimer.LeftTime() < 0.1; }));
     ASSERT_EQ(CarsInSight().size(), 1);
     EXPECT_LT(glm::distance(CarsInSight()[0]->Owner().Position(), Find(Bay).Position()), 0.5F);

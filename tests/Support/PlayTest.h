@@ -27,6 +27,13 @@ protected:
 
     void ReadyWithoutTutorial() { ReadyFrom(Drive::NewGameWithoutTutorial()); }
 
+    /// Away for a minute or more, and the offline earnings collected, so that the screen is free again.
+    void ComeBackAfter(double seconds) {
+        Away(seconds);
+        Back();
+        Wait(0.3);
+    }
+
     void TearDown() override {
         if (!ExpectsWarnings) {
             EXPECT_EQ(Engine::Log::Problems(), std::vector<std::string>());

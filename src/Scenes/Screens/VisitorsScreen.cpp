@@ -5,8 +5,8 @@
 #include "Game/UI/Display/CurrencyDisplays.h"
 #include "Game/UI/Windows/VisitorsWindow.h"
 #include "Scenes/Screens/Screens.h"
-#include "Zelt/Analytics/ActionAnalytics.h"
 #include "Scenes/Theme/Frames.h"
+#include "Zelt/Analytics/ActionAnalytics.h"
 
 #include <fmt/core.h>
 
