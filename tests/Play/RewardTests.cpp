@@ -169,7 +169,7 @@ TEST_P(EachBonus, TripleExperienceComesForAnAdOrForGems) {
     Wait(1);
     Press("Windows/RoomWindow/Panel/Body/Tabs/Administrator");
     NewEvents();
-    EXPECT_EQ(TextOf(card + "Buttons/Buy/Face/Hours"), "+4 h");
+    EXPECT_EQ(TextOf(card + "Buttons/Buy/Face/Hours"), "+4h");
     Take(card + "Buttons/Ad", "administrators_bonus");
     EXPECT_NEAR(timer.LeftTime(), 900, 1);
     Press(card + "Buttons/Buy");
