@@ -1,6 +1,6 @@
-#include "Allocations.h"
 #include "Drive/Driver.h"
 #include "Drive/LateGame.h"
+#include "Drive/Monkey.h"
 #include "Engine/Core/Random.h"
 #include "Game/Interaction/GatheringPlaces.h"
 #include "Game/Visitors/Visitor.h"
@@ -17,7 +17,7 @@ using Drive::Driver;
 constexpr int Frames = 18'000;
 
 /// Every room and item at its top level, once the crowd has settled. Autosaves are included, drawing is not.
-void FullMallFrame(benchmark::State& state) {
+void FullMallFrame(benchmark::State& state, void (*pass)(Driver&, double)) {
     const Support::TemporaryFolder folder;
     Driver game({.DataFolder = folder.Path()});
     Driver::PlantSave(Drive::LateGame());
@@ -25,17 +25,29 @@ void FullMallFrame(benchmark::State& state) {
     game.Wait(300);
     game.TakeReport();
 
-    const std::int64_t before = Bench::AllocationCount();
     for ([[maybe_unused]] auto iteration : state) {
-        game.Frame();
+        pass(game, Frames * Driver::FrameSeconds);
+        const Drive::Report report = game.TakeReport();
+        state.SetIterationTime(report.Frame.MeanUs / 1e6);
+        state.counters["visitors"] = report.Visitors.Live;
+        state.counters["p99_us"] = report.Frame.P99Us;
+        state.counters["max_us"] = report.Frame.MaxUs;
+        state.counters["memory_mb"] = report.MemoryMb;
     }
-    state.counters["allocations"] = {static_cast<double>(Bench::AllocationCount() - before),
-                                     benchmark::Counter::kAvgIterations};
-    const Drive::Report report = game.TakeReport();
-    state.counters["visitors"] = report.Visitors.Live;
-    state.counters["p99_us"] = report.Frame.P99Us;
 }
-BENCHMARK(FullMallFrame)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+/// The time is the mean frame's, and the CPU time that of all frames.
+void MeanFrame(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+void Watch(Driver& game, double seconds) {
+    game.Wait(seconds);
+}
+
+BENCHMARK_CAPTURE(FullMallFrame, Watched, Watch)->Apply(MeanFrame);
+/// The monkey opens every window, buys, and changes the language.
+BENCHMARK_CAPTURE(FullMallFrame, UnderTheMonkey, Drive::Monkey)->Apply(MeanFrame);
 
 /// The worst that a crowd can do: nobody ever stands still, and all walk from one random seat of the mall to the next.
 void WalkingCrowdFrame(benchmark::State& state) {
