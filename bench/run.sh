@@ -31,13 +31,14 @@ launch() {
     start=$(now_ms)
     env -u WAYLAND_DISPLAY DISPLAY=":$(cat "$scratch/display")" ALSOFT_DRIVERS=null \
         build/release/bin/marigold --data-dir "$scratch/data" --size ${width}x${height} &
+    local game=$!
     until read -r blue _ red < <(od -An -tu1 -j $offset -N3 "$scratch/Xvfb_screen0") && ((red > 200 && blue < 120)); do
         (($(now_ms) - start < 30000)) || { echo "The game did not come up" >&2; exit 1; }
         sleep 0.02
     done
     printf '\nPlayable after %d ms\n' $(($(now_ms) - start))
-    kill $!
-    wait $!
+    kill $game
+    wait $game
 }
 
 clean_build() {

@@ -40,7 +40,6 @@ const Matrix& Transform::WorldMatrix() const {
         local[3] = Vector4(_localPosition, 1);
         _worldMatrix = _parentTransform != nullptr ? _parentTransform->WorldMatrix() * local : local;
         _isStale = false;
-        ++_version;
     }
     return _worldMatrix;
 }
@@ -59,11 +58,6 @@ Vector3 Transform::ToLocal(Vector3 worldPoint) const {
         point[axis] = _localScale[axis] != 0 ? point[axis] / _localScale[axis] : 0;
     }
     return point;
-}
-
-std::uint32_t Transform::TransformVersion() const {
-    WorldMatrix();
-    return _version;
 }
 
 void Transform::SetParentTransform(Transform* parent) {

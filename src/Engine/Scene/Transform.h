@@ -2,8 +2,6 @@
 
 #include "Engine/Core/Math.h"
 
-#include <cstdint>
-
 namespace Engine {
 
 /// Where a scene object stands. World values are worked out when they are asked for after a change.
@@ -28,9 +26,6 @@ public:
     /// An axis that is scaled to nothing gives 0.
     Vector3 ToLocal(Vector3 worldPoint) const;
 
-    /// Differs from the previous answer when the world matrix may have changed since.
-    std::uint32_t TransformVersion() const;
-
 protected:
     Transform() = default;
     ~Transform() = default;
@@ -46,7 +41,6 @@ private:
     Quaternion _localRotation = NoRotation;
     Vector3 _localScale{1};
     mutable Matrix _worldMatrix{1};
-    mutable std::uint32_t _version = 0;
     mutable bool _isStale = true;
 };
 

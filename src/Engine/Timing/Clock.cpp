@@ -48,12 +48,6 @@ local_time<Ticks> Clock::ToLocal(Instant instant) const {
     return local_time<Ticks>{instant.time_since_epoch() + _wallClock->UtcOffset(instant)};
 }
 
-Instant Clock::FromLocal(local_time<Ticks> local) const {
-    // The offset depends on the instant we are looking for; a first guess gets within hours of it.
-    const Instant asUtc{local.time_since_epoch()};
-    return asUtc - _wallClock->UtcOffset(asUtc - _wallClock->UtcOffset(asUtc));
-}
-
 void Clock::BeginFrame(float seconds) {
     _frameSeconds = seconds;
     _seconds += seconds;

@@ -54,7 +54,6 @@ public:
 
     Instant Now() const { return _wallClock->Now(); }
     std::chrono::local_time<Ticks> ToLocal(Instant instant) const;
-    Instant FromLocal(std::chrono::local_time<Ticks> local) const;
 
     /// The length of the current frame.
     float FrameSeconds() const { return _frameSeconds; }

@@ -24,8 +24,6 @@ float Eased(Ease ease, float share) {
         return share < 0.5F ? 2 * share * share : 1 - 2 * left * left;
     case Ease::InOutSine:
         return (1 - std::cos(share * std::numbers::pi_v<float>)) / 2;
-    case Ease::OutCubic:
-        return 1 - left * left * left;
     case Ease::OutBack:
         constexpr float overshoot = 1.70158F;
         return 1 - left * left * ((overshoot + 1) * left - overshoot);

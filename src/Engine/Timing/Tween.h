@@ -13,7 +13,7 @@ namespace Engine {
 
 class Object;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, OutCubic, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, OutBack };
 
 /// Maps the share of the time that has passed to the share of the way.
 float Eased(Ease ease, float share);

@@ -109,7 +109,8 @@ void OverlayPainter::Flush() {
 
 void OverlayPainter::Add(const Quad& quad) {
     const Vector2 size = quad.Area.Size();
-    if (!(size.x > 0 && size.y > 0 && quad.Tint.A > 0 && quad.RadialFill > 0)) {
+    const bool isVisible = size.x > 0 && size.y > 0 && quad.Tint.A > 0 && quad.RadialFill > 0;
+    if (!isVisible) {
         return;
     }
     const Box2 place = PlaceInAtlas(quad);

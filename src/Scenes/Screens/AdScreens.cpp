@@ -16,7 +16,6 @@ namespace Scenes {
 using namespace Theme;
 using namespace Zelt::Ads;
 using Services::AdPresenter;
-using Zelt::UI::Windows::StateWindow;
 using Zelt::UI::Windows::Window;
 
 struct AdUnitSettings {

@@ -19,7 +19,6 @@ namespace Scenes {
 using namespace Theme;
 using namespace Game::UI::Windows;
 using Zelt::Switches::Common::Switch;
-using Zelt::UI::Windows::Window;
 
 namespace {
 

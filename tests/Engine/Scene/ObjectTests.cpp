@@ -123,13 +123,12 @@ TEST_F(Objects, WorldPositionsFollowTheParents) {
     Object& parent = Root().AddChild("Parent");
     Object& child = parent.AddChild("Child");
     child.SetLocalPosition({0, 0, 1});
-    const auto version = child.TransformVersion();
+    EXPECT_EQ(child.Position(), Vector3(0, 0, 1));
 
     parent.SetLocalPosition({10, 0, 0});
     parent.SetLocalRotation(Yaw(90));
     parent.SetLocalScale({2, 2, 2});
     EXPECT_LT(glm::distance(child.Position(), {12, 0, 0}), 1e-5F);
-    EXPECT_NE(child.TransformVersion(), version);
 
     child.SetPosition({1, 2, 3});
     child.SetRotation(Facing({0, 0, -1}));

@@ -36,7 +36,7 @@ public:
 
     /// A path or a file name, which may hold blanks.
     std::string Text() {
-        const std::string text(Rest());
+        std::string text(Rest());
         _rest = {};
         return text;
     }
