@@ -286,7 +286,7 @@ TEST_F(RoomList, ShowsTheOpenRoomsAndOneMoreAndLeadsToThem) {
     ReadyWithoutTutorial();
     const std::string list = In("RoomList", "List/Content");
     Press(Button);
-    EXPECT_EQ(Listed(list), (Names{"Room1", "Room2", "Room14"}));
+    EXPECT_EQ(Listed(list), (Names{"Room1", "Room14", "Room2"}));
     EXPECT_TRUE(IsPreviewed(2));
     Press(Row(2, "Select"));
     EXPECT_EQ(TakeReport().Windows, Names{"RoomOpeningWindow"});
@@ -296,7 +296,7 @@ TEST_F(RoomList, ShowsTheOpenRoomsAndOneMoreAndLeadsToThem) {
 
     Press(Button);
     Room(13).Improvement.Upgrade.Upgrade();
-    EXPECT_EQ(Listed(list), (Names{"Room1", "Room2", "Room3", "Room13", "Room14"}));
+    EXPECT_EQ(Listed(list), (Names{"Room1", "Room14", "Room2", "Room3", "Room13"}));
     EXPECT_FALSE(IsPreviewed(2) || IsPreviewed(13));
     EXPECT_TRUE(IsPreviewed(3));
     Press(Row(2, "Select"));

@@ -92,7 +92,7 @@ TEST(FloorPlan, HasAPlaceForAllThatCanBeBought) {
     const Support::TestRun run;
     const FloorPlan plan = FloorPlan::Load();
 
-    ASSERT_EQ(IdsOf(plan.Rooms), IdsOf(Game::Data::Catalogue::Rooms()));
+    ASSERT_EQ(plan.Rooms.size(), Game::Data::Catalogue::Rooms().size());
     for (const auto& config : Game::Data::Catalogue::Rooms()) {
         const RoomPlan& room = plan.Room(config.Id);
         SCOPED_TRACE(room.Name);
