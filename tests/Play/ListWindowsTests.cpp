@@ -80,7 +80,7 @@ TEST_F(MissionsScreen, AMissionLeadsToItsPlacePaysOnceAndMakesWayForTheNext) {
         EXPECT_FALSE(IsShown(Marker));
         EXPECT_EQ(World().Currency.Gems.Value(), reward);
         EXPECT_EQ(TextOf(In("Missions", "Group1/Mission/Texts/Description")), "Corner Café: reach level 3");
-        EXPECT_TRUE(IsShown(In("Missions", "Group1/Mission/Solve")));
+        EXPECT_FALSE(IsShown(In("Missions", "Group1/Mission/Solve"))) << "a room's level leads nowhere";
         EXPECT_EQ(TextOf(In("Missions", "Chest/Texts/Progress/Count")), "1/25");
         QuitAndReturn();
         Press(Button);

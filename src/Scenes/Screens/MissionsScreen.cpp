@@ -70,7 +70,6 @@ MissionItem& BuildMission(Object& card, RewardType reward, std::vector<MissionGr
     parts.push_back({card, solve.Button, collect.Button});
 
     auto& isComplete = row.Add<Switch>();
-    ShowWhileOff(isComplete, solve.Root);
     ShowWhileOn(isComplete, collect.Root);
     ShowWhileOn(isComplete, Icon(*progress.Root.Parent(), "Done", "Icons/Done").Owner());
     return row.Add<MissionItem>({.Description = description,

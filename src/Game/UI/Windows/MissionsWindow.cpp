@@ -15,6 +15,17 @@ using Core::World::Missions::Mission;
 using Core::World::Missions::MissionGroup;
 using Purchasing::Offers::Chests::FreeMissionsChest;
 
+namespace {
+
+/// Whether MissionSolveHandler has a place to take the player to.
+bool LeadsSomewhere(const Mission& mission) {
+    const auto* config = mission.Config();
+    return config != nullptr && (config->MissionType == Data::MissionType::PurchaseRoom ||
+                                 config->IsAboutServicePlace() || config->IsAboutContent());
+}
+
+} // namespace
+
 void MissionItem::Init(Mission& mission) {
     _mission = &mission;
     ListenForLife(_setup.CollectButton.Clicked, [this] { _mission->Collect(); });
@@ -35,6 +46,7 @@ void MissionItem::ShowProgress() const {
 
 void MissionItem::ShowCompleted() const {
     _setup.CompleteSwitch.SetState(_mission->IsCompleted());
+    _setup.SolveButton.Owner().SetActive(!_mission->IsCompleted() && LeadsSomewhere(*_mission));
 }
 
 void MissionItem::ShowMission() const {
