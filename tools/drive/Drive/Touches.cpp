@@ -16,7 +16,7 @@ using Engine::Vector2;
 namespace {
 
 constexpr int GestureFrames = 12;
-/// The gap between a pinch's fingers half way through, as a share of the screen's short side.
+/// The gap between a pinch's fingers as they come down, as a share of the screen's short side.
 constexpr float PinchGap = 0.4F;
 
 } // namespace
@@ -72,9 +72,9 @@ void Driver::Zoom(float factor) {
         throw Engine::Error("A zoom factor must be above zero");
     }
     const Vector2 middle = _options.Size / 2.0F;
-    const Vector2 halfGap{0, std::min(middle.x, middle.y) * PinchGap};
-    const Vector2 from = halfGap / std::sqrt(factor);
-    const Vector2 to = halfGap * std::sqrt(factor);
+    // The fingers come down near the middle whatever the factor, as further out they might land on a button.
+    const Vector2 from{0, std::min(middle.x, middle.y) * PinchGap};
+    const Vector2 to = from * factor;
     const Stroke strokes[] = {{middle + from, middle + to}, {middle - from, middle - to}};
     Gesture(strokes);
 }
