@@ -44,16 +44,24 @@ void MoneyBonusWindow::OnEnable() {
     ListenWhileEnabled(Closing, [] { AdsBonuses().MoneyBonus.OnCanceled(); });
 }
 
+void TimedBonusWindow::Describe(const Zelt::Time::Timer::ITimer& timer, std::string length) const {
+    _setup.TimerDisplay.Init(timer);
+    _setup.BonusDisplay.SetValue(std::move(length));
+}
+
+void TimedBonusWindow::OnEnable() {
+    _following = KeepOnWhileRunning(_setup.TimerSwitch, _setup.TimerDisplay);
+}
+
 void ServiceTimeBonusWindow::Init() {
     using namespace Zelt::Time;
-    _setup.TimerDisplay.Init(AdsBonuses().ServiceTimeBonus.Timer);
-    _setup.BonusDisplay.SetValue(
-        TimeConvertor::ToString(Bonuses::ServiceTimeBonus::ActionTime, TimeFormatType::MinutesWithText));
+    Describe(AdsBonuses().ServiceTimeBonus.Timer,
+             TimeConvertor::ToString(Bonuses::ServiceTimeBonus::ActionTime, TimeFormatType::MinutesWithText));
 }
 
 void ServiceTimeBonusWindow::OnEnable() {
-    _following = KeepOnWhileRunning(_setup.TimerSwitch, _setup.TimerDisplay);
-    ListenWhileEnabled(_setup.AdsWatching.Watched, [this] {
+    TimedBonusWindow::OnEnable();
+    ListenWhileEnabled(Watched(), [this] {
         AdsBonuses().ServiceTimeBonus.Activate();
         Close();
     });
@@ -62,13 +70,12 @@ void ServiceTimeBonusWindow::OnEnable() {
 
 void TemporaryMoneyBonusWindow::Init() {
     const double minutes = Zelt::Common::Extensions::FromSecondsToMinutes(Bonuses::TemporaryMoneyBonus::BonusTime);
-    _setup.TimerDisplay.Init(AdsBonuses().TemporaryMoneyBonus.Timer);
-    _setup.BonusDisplay.SetValue(ToScnString(minutes, 0));
+    Describe(AdsBonuses().TemporaryMoneyBonus.Timer, ToScnString(minutes, 0));
 }
 
 void TemporaryMoneyBonusWindow::OnEnable() {
-    _following = KeepOnWhileRunning(_setup.TimerSwitch, _setup.TimerDisplay);
-    ListenWhileEnabled(_setup.AdsWatching.Watched, [] { AdsBonuses().TemporaryMoneyBonus.Activate(); });
+    TimedBonusWindow::OnEnable();
+    ListenWhileEnabled(Watched(), [] { AdsBonuses().TemporaryMoneyBonus.Activate(); });
 }
 
 } // namespace Windows

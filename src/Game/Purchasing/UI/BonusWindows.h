@@ -35,47 +35,49 @@ private:
     double _reward = 0;
 };
 
-/// What the windows of the two bonuses that run for a while are made of.
-struct TimedBonusSetup {
-    Window::Setup Frame;
-    /// Gets the bonus's length.
-    ILocalized& BonusDisplay;
-    UI::TimerDisplay& TimerDisplay;
-    /// On while the bonus runs.
-    ISwitch& TimerSwitch;
-    const IAdsWatching& AdsWatching;
+/// The window of a bonus that runs for a while. Its switch is on while the timer that Init has chosen runs.
+class TimedBonusWindow : public Window, public Zelt::Initialization::IThreadInitiation {
+public:
+    struct Setup {
+        Window::Setup Frame;
+        /// Gets the bonus's length.
+        ILocalized& BonusDisplay;
+        UI::TimerDisplay& TimerDisplay;
+        ISwitch& TimerSwitch;
+        const IAdsWatching& AdsWatching;
+    };
+    explicit TimedBonusWindow(Setup setup) : Window(setup.Frame), _setup(std::move(setup)) {}
+
+protected:
+    void Describe(const Zelt::Time::Timer::ITimer& timer, std::string length) const;
+    const Engine::Event<bool>& Watched() const { return _setup.AdsWatching.Watched; }
+    void OnEnable() override;
+
+private:
+    void OnDisable() override { _following.Reset(); }
+
+    Setup _setup;
+    Engine::Subscription _following;
 };
 
 /// Offers instant service. Closing it without taking that declines the offer.
-class ServiceTimeBonusWindow final : public Window, public Zelt::Initialization::IThreadInitiation {
+class ServiceTimeBonusWindow final : public TimedBonusWindow {
 public:
-    using Setup = TimedBonusSetup;
-    explicit ServiceTimeBonusWindow(Setup setup) : Window(setup.Frame), _setup(std::move(setup)) {}
-
+    using TimedBonusWindow::TimedBonusWindow;
     void Init() override;
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _following.Reset(); }
-
-    Setup _setup;
-    Engine::Subscription _following;
 };
 
 /// Offers double profit, and stays open so that the player can add to it.
-class TemporaryMoneyBonusWindow final : public Window, public Zelt::Initialization::IThreadInitiation {
+class TemporaryMoneyBonusWindow final : public TimedBonusWindow {
 public:
-    using Setup = TimedBonusSetup;
-    explicit TemporaryMoneyBonusWindow(Setup setup) : Window(setup.Frame), _setup(std::move(setup)) {}
-
+    using TimedBonusWindow::TimedBonusWindow;
     void Init() override;
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _following.Reset(); }
-
-    Setup _setup;
-    Engine::Subscription _following;
 };
 
 } // namespace Windows
