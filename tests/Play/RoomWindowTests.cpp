@@ -226,7 +226,7 @@ TEST_F(Rooms, TheCardTellsWhatTheNextLevelBrings) {
         std::string Bonus;
         std::string Energy;
     };
-    const auto items = Game::Core::World::BuildingState::Instance().Rooms.GetItem(Cafe)->Config.Items();
+    const auto items = Room(Cafe).Config.Items();
     const auto rising = [](auto now, double by) { return fmt::format("{} <color=#68F500>+{}</color>", now, by); };
     const auto& decor = *items[Decor];
     const auto& tables = *items[Tables];

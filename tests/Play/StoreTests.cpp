@@ -192,7 +192,7 @@ TEST_F(Store, FreeAndAdChestsKeepTheirOwnPausesWhichTheMissionsChestLeavesAlone)
     StartAgain();
     EXPECT_FALSE(IsShown(marker));
     Press("Hud/BottomBar/Store");
-    const int pause = Game::Purchasing::Purchases::Instance().Chests.FreeChestOffer.Config.FreePauseInSeconds;
+    const int pause = Purchases::Instance().Chests.FreeChestOffer.Config.FreePauseInSeconds;
     EXPECT_EQ(TextOf(FreeWays + "FreeWait/Time"), fmt::format("{:02}h : 59m", pause / 3600 - 1));
     EXPECT_FALSE(IsShown(FreeWays + "Free") || IsShown(FreeWays + "Ad"));
     WallClock().Advance(1800);
