@@ -124,7 +124,7 @@ TEST_P(LongRun, StaysHealthy) {
     }
     Ready();
 
-    double memoryAfterAnHour = 0;
+    double settledMemory = 0;
     Drive::Report report;
     for (int minute = 1; minute <= Minutes() && !HasFailure(); ++minute) {
         SCOPED_TRACE(fmt::format("minute {}", minute));
@@ -135,15 +135,15 @@ TEST_P(LongRun, StaysHealthy) {
         if (minute % 10 == 0 || minute == Minutes()) {
             ExpectCameraAndWindowsUsable();
         }
-        if (minute == 60) {
-            memoryAfterAnHour = report.MemoryMb;
-        } else if (minute > 60) {
+        if (minute <= 60) {
+            settledMemory = report.MemoryMb;
+        } else {
             // Rooms that open later still add their furniture and their visitors.
-            EXPECT_LT(report.MemoryMb, memoryAfterAnHour * 1.15);
+            EXPECT_LT(report.MemoryMb, settledMemory * 1.15);
         }
     }
-    fmt::print("{:.0f} s, {} rooms, {} visitors spawned, {} MB after an hour and {} MB at the end\n", report.Seconds,
-               report.OpenRooms.size(), report.Visitors.Spawned, memoryAfterAnHour, report.MemoryMb);
+    fmt::print("{:.0f} s, {} rooms, {} visitors spawned, {} MB by the first hour and {} MB at the end\n",
+               report.Seconds, report.OpenRooms.size(), report.Visitors.Spawned, settledMemory, report.MemoryMb);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerAndMonkey, LongRun,
