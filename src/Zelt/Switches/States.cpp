@@ -68,11 +68,7 @@ void TimerState::OnCreate() {
 }
 
 Engine::Subscription TimerState::Follow() {
-    const auto check = [this] { SetOn(_timer->IsActive()); };
-    check();
-    auto following = _timer->Started.Subscribe(check);
-    following += _timer->Stopped.Subscribe(check);
-    return following;
+    return FollowRunning(*_timer, [this](bool isRunning) { SetOn(isRunning); });
 }
 
 } // namespace States

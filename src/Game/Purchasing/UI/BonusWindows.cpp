@@ -17,12 +17,7 @@ Bonuses::AdsBonuses& AdsBonuses() {
 }
 
 Engine::Subscription KeepOnWhileRunning(ISwitch& running, const TimerDisplay& display) {
-    const auto& timer = display.Timer();
-    const auto refresh = [&running, &timer] { running.SetState(timer.IsActive()); };
-    refresh();
-    auto following = timer.Started.Subscribe(refresh);
-    following += timer.Stopped.Subscribe(refresh);
-    return following;
+    return FollowRunning(display.Timer(), [&running](bool isRunning) { running.SetState(isRunning); });
 }
 
 } // namespace

@@ -9,11 +9,7 @@
 namespace {
 
 Engine::Subscription ShowWhileIdle(const Zelt::Time::Timer::ITimer& pause, Engine::Object& marker) {
-    const auto refresh = [&pause, &marker] { marker.SetActive(!pause.IsActive()); };
-    refresh();
-    Engine::Subscription following = pause.Started.Subscribe(refresh);
-    following += pause.Stopped.Subscribe(refresh);
-    return following;
+    return FollowRunning(pause, [&marker](bool isRunning) { marker.SetActive(!isRunning); });
 }
 
 } // namespace

@@ -7,6 +7,14 @@
 
 namespace Zelt::Time::Timer {
 
+Engine::Subscription FollowRunning(const ITimer& timer, std::function<void(bool)> show) {
+    const auto refresh = [&timer, show = std::move(show)] { show(timer.IsActive()); };
+    refresh();
+    Engine::Subscription following = timer.Started.Subscribe(refresh);
+    following += timer.Stopped.Subscribe(refresh);
+    return following;
+}
+
 const ITimer& UI::TimerDisplay::Timer() const {
     if (_timer == nullptr) {
         throw Engine::Error("\"{}\" is shown before it has been given a timer", Owner().Path());

@@ -4,6 +4,8 @@
 #include "Zelt/Time/TimeConvertor.h"
 #include "Zelt/Time/Timer/ITimer.h"
 
+#include <functional>
+
 namespace Zelt::Localization::Localized {
 class ILocalized;
 }
@@ -13,6 +15,9 @@ class ProgressBar;
 }
 
 namespace Zelt::Time::Timer {
+
+/// Tells `show` whether the timer is running: at once, and whenever it starts or stops.
+Engine::Subscription FollowRunning(const ITimer& timer, std::function<void(bool)> show);
 
 namespace UI {
 
