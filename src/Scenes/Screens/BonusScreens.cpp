@@ -87,14 +87,13 @@ void BuildDoubleProfit(const Screens& screens) {
     const OfferStyle style{"TemporaryMoneyBonusWindow", "bonus.profit", "Icons/Profit", Coral, "double_profit"};
     Window& window = BuildTimedOffer<Windows::TemporaryMoneyBonusWindow>(screens, style);
 
-    const HudButton button = SideButton(screens.Hud.LeftSide, "DoubleProfit", style.Icon);
+    const HudButton button = SideButton(screens.Hud.LeftSide, "DoubleProfit", style.Icon, "bonus.profit.start", window);
     auto& timer = button.Root.Add<TimerDisplay>();
     auto& isRunning = button.Root.Add<Switch>();
-    const TextStyle caption = BodyText.Sized(28).Centered();
-    auto& timeLeft = NumberLabel(button.Face, "TimeLeft", caption);
+    auto& timeLeft = NumberLabel(button.Face, "TimeLeft", SideCaption);
     timeLeft.Owner().Add<TimerTimeDisplay>({timer, timeLeft});
     ShowWhileOn(isRunning, timeLeft.Owner());
-    ShowWhileOff(isRunning, Label(button.Face, "Label", "bonus.profit.start", caption).Owner());
+    ShowWhileOff(isRunning, *button.Face.FindChild("Label"));
 
     const ChipParts factor = Chip(button.Face, "Factor");
     Pin(factor.Root, Placement::At(Anchor::TopRight, {26, 16}));
@@ -102,7 +101,6 @@ void BuildDoubleProfit(const Screens& screens) {
     button.Root.Add<Zelt::Switches::States::GraphicColorState>({isRunning, factor.Ground, Green, Slate});
 
     screens.Steps.Add(Immediate::Displays, button.Root.Add<Display::TemporaryMoneyBonusDisplay>({isRunning, timer}));
-    button.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, button.Button}}});
 }
 
 void BuildMoneyOffer(const Screens& screens) {

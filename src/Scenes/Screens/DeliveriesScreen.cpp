@@ -115,9 +115,7 @@ void BuildDeliveries(const Screens& screens) {
          BuildGroup<DeliveryCarPremiumGroupDisplay>(list, "Premium", "cars.premium")});
     screens.Steps.Add(Deferred::Windows, window);
 
-    const HudButton button = SideButton(screens.Hud.RightSide, "Cars", "Icons/Truck");
-    Label(button.Face, "Label", "cars.title", BodyText.Sized(28).Centered());
-    button.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, button.Button}}});
+    SideButton(screens.Hud.RightSide, "Cars", "Icons/Truck", "cars.title", window);
     ClearSidesFor(screens.Hud, window);
     WireYard(screens.Field, window);
 }

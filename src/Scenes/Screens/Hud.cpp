@@ -100,9 +100,16 @@ Engine::Text& CurrencyPill(Object& parent, std::string name, Engine::Sprite icon
     return PlainLabel(pill, "Amount", LightText.Sized(40).AtRight(), Grow);
 }
 
-HudButton SideButton(Object& side, std::string name, Engine::Sprite icon) {
+void OpenOnTap(Engine::Button& button, Zelt::UI::Windows::Window& window) {
+    button.Owner().Add<Zelt::UI::Windows::WindowOpener>({{{window, button}}});
+}
+
+HudButton SideButton(Object& side, std::string name, Engine::Sprite icon, std::string key,
+                     Zelt::UI::Windows::Window& window) {
     const ButtonParts button = StackedButton(side, std::move(name), Cream, {SideButtonSize, SideButtonSize});
     Icon(button.Face, "Icon", std::move(icon), 96);
+    Label(button.Face, "Label", std::move(key), SideCaption);
+    OpenOnTap(button.Button, window);
     return {button, Marker(button.Face)};
 }
 

@@ -14,6 +14,8 @@ namespace Scenes {
 
 class StartUpSteps;
 
+inline constexpr Engine::TextStyle SideCaption = Theme::BodyText.Sized(28).Centered();
+
 /// A button of the head-up display, with a marker that starts inactive.
 struct HudButton : Theme::ButtonParts {
     Engine::Object& Marker;
@@ -42,8 +44,11 @@ void ClearSidesFor(const HudParts& hud, const Zelt::UI::Windows::Window& window)
 /// An icon and an amount on ink.
 Engine::Text& CurrencyPill(Engine::Object& parent, std::string name, Engine::Sprite icon, Engine::Sizing sizing);
 
-/// A button for one of the sides. Its face is a column that holds the icon, with room for a caption below.
-HudButton SideButton(Engine::Object& side, std::string name, Engine::Sprite icon);
+void OpenOnTap(Engine::Button& button, Zelt::UI::Windows::Window& window);
+
+/// A button for one of the sides that opens a window. Its face is a column: the icon, then a caption named "Label".
+HudButton SideButton(Engine::Object& side, std::string name, Engine::Sprite icon, std::string key,
+                     Zelt::UI::Windows::Window& window);
 
 struct SidePanelParts {
     /// Keeps the panel's place in the column, and stays active.

@@ -64,9 +64,7 @@ void BuildManagers(const Screens& screens) {
         frame.Root.Add<ManagersWindow>({frame.Setup, metrics, list.Add<ManagersDisplay>({ManagerItemCard, list})});
     screens.Steps.Add(Deferred::Windows, window);
 
-    const HudButton button = SideButton(screens.Hud.RightSide, "Managers", "Icons/Manager");
-    Label(button.Face, "Label", "manager.title", BodyText.Sized(28).Centered());
-    button.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, button.Button}}});
+    SideButton(screens.Hud.RightSide, "Managers", "Icons/Manager", "manager.title", window);
     ClearSidesFor(screens.Hud, window);
     WireOffice(screens, window);
 }

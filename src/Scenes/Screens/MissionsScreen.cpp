@@ -108,7 +108,7 @@ MissionsParts BuildMissions(const Screens& screens) {
 
     auto& window = frame.Root.Add<MissionsWindow>({frame.Setup, chest, groups});
     const HudButton& button = screens.Hud.Missions;
-    button.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, button.Button}}});
+    OpenOnTap(button.Button, window);
     screens.Steps.Add(Deferred::Windows, window);
     screens.Steps.Add(Deferred::Checkers, button.Root.Add<MissionCompletedChecker>({button.Marker}));
     return {window, frame.Close, parts};

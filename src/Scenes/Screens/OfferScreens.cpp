@@ -67,9 +67,7 @@ void BuildAdRemoval(const Screens& screens, Window& payment) {
     screens.Steps.Add(Deferred::Windows, frame.Root.Add<DisableAdsOffer>({control, window}));
 
     Object& side = screens.Hud.RightSide;
-    const HudButton button = SideButton(side, "NoAds", "Icons/NoAds");
-    Label(button.Face, "Label", "noads.button", BodyText.Sized(28).Centered());
-    button.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, button.Button}}});
+    const HudButton button = SideButton(side, "NoAds", "Icons/NoAds", "noads.button", window);
     ShowWhileOff(side.Add<Zelt::Ads::Disabling::DisabledAdsState>(), button.Root);
 }
 

@@ -112,7 +112,7 @@ void BuildRoomList(const Screens& screens, const RoomScreens& rooms) {
                                                 .RoomSelectables = targets});
     screens.Steps.Add(Deferred::Windows, links);
     screens.Steps.Add(Deferred::Windows, window);
-    screens.Hud.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, screens.Hud.Rooms.Button}}});
+    OpenOnTap(screens.Hud.Rooms.Button, window);
 }
 
 } // namespace Scenes

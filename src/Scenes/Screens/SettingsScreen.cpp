@@ -124,7 +124,7 @@ void BuildSettings(const Screens& screens) {
     Window& languages = BuildLanguageWindow(screens.Windows);
     Window& settings = frame.Root.Add<SettingsWindow::SettingsWindow>({frame.Setup, languages, language});
     frame.Root.Add<WindowHidingTracking>({settings, languages});
-    screens.Hud.Root.Add<WindowOpener>({{{settings, screens.Hud.Settings}}});
+    OpenOnTap(screens.Hud.Settings, settings);
 }
 
 } // namespace Scenes

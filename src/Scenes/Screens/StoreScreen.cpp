@@ -129,7 +129,7 @@ void BuildStore(const Screens& screens) {
     BuildChestReward(screens);
 
     const HudButton& button = screens.Hud.Store;
-    button.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, button.Button}}});
+    OpenOnTap(button.Button, window);
     screens.Steps.Add(Deferred::Checkers, button.Root.Add<Game::UI::FreeChestChecker>({button.Marker}));
 }
 

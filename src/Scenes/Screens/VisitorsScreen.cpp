@@ -215,7 +215,7 @@ void BuildVisitors(const Screens& screens) {
                                                    .ParentItems = list});
     screens.Steps.Add(Deferred::Windows, visitorWindow);
     screens.Steps.Add(Deferred::Windows, window);
-    screens.Hud.Root.Add<Zelt::UI::Windows::WindowOpener>({{{window, screens.Hud.Visitors.Button}}});
+    OpenOnTap(screens.Hud.Visitors.Button, window);
 }
 
 } // namespace Scenes
