@@ -1,27 +1,19 @@
 #include "Game/UI/Windows/Room/AdministratorTab.h"
 #include "Scenes/Screens/BonusScreens.h"
+#include "Scenes/Screens/OfferCards.h"
 #include "Scenes/Screens/RoomScreens.h"
 #include "Scenes/Screens/Screens.h"
-#include "Zelt/Analytics/ActionAnalytics.h"
 
 namespace Scenes {
 
 using namespace Theme;
 using namespace Game::UI::Windows::Room;
-using Zelt::Common::Purchased::IntBuyButton;
 
 namespace {
 
 constexpr int ExperienceForSale = 100;
 constexpr int ExperiencePrice = 10;
 constexpr float OfferWidth = 290;
-
-/// A price button whose caption is a template.
-FormattedLocalizedTmp& FormattedCaption(const PriceButtonParts& button, std::string key) {
-    auto& caption = FormattedLabel(button.Face, "Amount", std::move(key), LightText.Sized(32).Centered());
-    caption.Owner().SetSiblingIndex(0);
-    return caption;
-}
 
 AdministratorDisplay& BuildProfile(Object& page) {
     Object& card = Card(page, "Profile", Grow);
@@ -38,8 +30,7 @@ AdministratorDisplay& BuildProfile(Object& page) {
     Icon(training, "Icon", "Icons/Experience", 72);
     auto& bar = ProgressBar(training, "Experience", Gold, {.Height = 60, .Grow = 1});
     const auto buy = PriceButton(training, "Buy", "", "Icons/Gem", Green, {.Width = OfferWidth});
-    auto& purchase = buy.Root.Add<IntBuyButton>({buy.Button, buy.Price});
-    buy.Root.Add<Zelt::Analytics::PurchaseAnalytics>({purchase, "buy_administrator_experience"});
+    auto& purchase = SellForGems(buy, "buy_administrator_experience");
     return card.Add<AdministratorDisplay>(
         {.Icon = portrait,
          .Name = name,
@@ -47,7 +38,7 @@ AdministratorDisplay& BuildProfile(Object& page) {
          .ExperienceDisplay = NumberLabel(bar.Owner(), "Value", BodyText.Sized(34).Centered()),
          .ExperienceBar = bar,
          .BonusDisplay = bonus,
-         .PurchaseExperienceDisplay = FormattedCaption(buy, "administrator.experience"),
+         .PurchaseExperienceDisplay = FormattedCaption(buy, "Amount", "administrator.experience"),
          .BuyExperienceButton = purchase,
          .PurchaseExperienceCount = ExperienceForSale,
          .PriceExperience = ExperiencePrice});

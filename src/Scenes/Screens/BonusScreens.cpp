@@ -4,11 +4,11 @@
 #include "Game/Purchasing/UI/BonusWindows.h"
 #include "Game/UI/Display/ProfitAccrualDisplay.h"
 #include "Game/UI/Windows/Room/AdministratorsBonusDisplay.h"
+#include "Scenes/Screens/OfferCards.h"
 #include "Scenes/Screens/Screens.h"
 #include "Scenes/Theme/AdButton.h"
 #include "Scenes/Theme/Frames.h"
 #include "Scenes/World/Field.h"
-#include "Zelt/Analytics/ActionAnalytics.h"
 #include "Zelt/Switches/StateViews.h"
 #include "Zelt/Switches/States.h"
 
@@ -148,10 +148,8 @@ void BuildAdministratorsBonus(const Screens& screens, Object& column) {
     Object& buttons = Row(card, "Buttons");
     const AdButtonParts ad = AdButton(buttons, "Ad", {.Event = "administrators_bonus", .Key = "bonus.minutes"}, Grow);
     const PriceButtonParts buy = PriceButton(buttons, "Buy", "", "Icons/Gem", Green, Grow);
-    auto& hours = FormattedLabel(buy.Face, "Hours", "bonus.hours", LightText.Sized(32).Centered());
-    hours.Owner().SetSiblingIndex(0);
-    auto& purchase = buy.Root.Add<Zelt::Common::Purchased::IntBuyButton>({buy.Button, buy.Price});
-    buy.Root.Add<Zelt::Analytics::PurchaseAnalytics>({purchase, "buy_administrators_bonus"});
+    auto& hours = FormattedCaption(buy, "Hours", "bonus.hours");
+    auto& purchase = SellForGems(buy, "buy_administrators_bonus");
     screens.Steps.Add(Deferred::Windows,
                       card.Add<Game::UI::Windows::Room::AdministratorsBonusDisplay>({.BuySecondsDisplay = hours,
                                                                                      .TimerDisplay = timer,

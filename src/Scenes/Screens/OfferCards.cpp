@@ -36,6 +36,12 @@ PurchaseControl& PayButton(Object& parent, Sizing sizing, std::string event) {
     return control;
 }
 
+IntBuyButton& SellForGems(const PriceButtonParts& price, std::string event) {
+    auto& buy = price.Root.Add<IntBuyButton>({price.Button, price.Price});
+    price.Root.Add<Zelt::Analytics::PurchaseAnalytics>({buy, std::move(event)});
+    return buy;
+}
+
 IntBuyButton& ChestButton(Object& parent, std::string key, float height) {
     const PriceButtonParts price = PriceButton(parent, "Buy", std::move(key), "Icons/Gem", Green, {.Height = height});
     auto& buy =

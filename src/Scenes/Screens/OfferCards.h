@@ -4,7 +4,7 @@
 #include "Scenes/Theme/Buttons.h"
 #include "Zelt/Common/Purchased/BuyButtons.h"
 
-// What the store has in common with the windows around it.
+// What the store has in common with the other windows that sell something.
 namespace Scenes {
 
 inline constexpr Engine::Color ChestPlate = Mix(Theme::Gold, Theme::White, 0.62F);
@@ -15,6 +15,10 @@ std::string NextName(const Engine::Object& parent, std::string_view stem);
 
 /// A button named "Buy" with a price in real money. A purchase sends the analytics event, if there is one.
 Zelt::Purchasing::PurchaseControl& PayButton(Engine::Object& parent, Engine::Sizing sizing, std::string event = {});
+
+/// Makes a price button spend gems. It stays green when they fall short, as a tap then brings the offer of more.
+/// A purchase sends the analytics event.
+Zelt::Common::Purchased::IntBuyButton& SellForGems(const Theme::PriceButtonParts& price, std::string event);
 
 /// A button named "Buy" with a price in gems. When they fall short it is grey, but a tap still brings the offer of
 /// more.

@@ -3,10 +3,10 @@
 #include "Engine/Storage/Resources.h"
 #include "Game/Analytics/OfflineEarningsAnalytics.h"
 #include "Game/UI/RateGame.h"
+#include "Scenes/Screens/OfferCards.h"
 #include "Scenes/Screens/Screens.h"
 #include "Scenes/Theme/AdButton.h"
 #include "Scenes/Theme/Frames.h"
-#include "Zelt/Analytics/ActionAnalytics.h"
 
 namespace Scenes {
 
@@ -44,8 +44,7 @@ Windows::OfflineEarningsWindow& BuildOfflineEarningsWindow(Object& layer) {
     const Sizing half{.Height = 140, .Grow = 1};
     const AdButtonParts ad = AdButton(offers, "Double", {.Event = "offline_earnings", .Key = "offline.double"}, half);
     const PriceButtonParts triple = PriceButton(offers, "Triple", "offline.triple", "Icons/Gem", Green, half);
-    auto& buy = triple.Root.Add<Zelt::Common::Purchased::IntBuyButton>({triple.Button, triple.Price});
-    triple.Root.Add<Zelt::Analytics::PurchaseAnalytics>({buy, "buy_offline_earnings"});
+    auto& buy = SellForGems(triple, "buy_offline_earnings");
     frame.Setup.CloseButtons.push_back(&TextButton(frame.Body, "Collect", "offline.collect", Sand).Button);
     return frame.Root.Add<Windows::OfflineEarningsWindow>({.Frame = frame.Setup,
                                                            .MoneyDisplay = money,

@@ -131,6 +131,12 @@ PriceButtonParts PriceButton(Object& parent, std::string name, std::string key, 
             PlainLabel(cost, "Price", style.Sized(42))};
 }
 
+FormattedLocalizedTmp& FormattedCaption(const PriceButtonParts& button, std::string name, std::string key) {
+    auto& caption = FormattedLabel(button.Face, std::move(name), std::move(key), LightText.Sized(32).Centered());
+    caption.Owner().SetSiblingIndex(0);
+    return caption;
+}
+
 TileParts Tile(Object& parent, std::string name, Engine::Sprite picture, Sizing sizing) {
     return AsTile(parent.AddChild(std::move(name)), std::move(picture), sizing);
 }

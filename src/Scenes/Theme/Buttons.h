@@ -55,6 +55,8 @@ struct PriceButtonParts : ButtonParts {
 /// A caption over a currency's icon and a price.
 PriceButtonParts PriceButton(Object& parent, std::string name, std::string key, Engine::Sprite currency,
                              Color color = Green, Sizing sizing = {});
+/// Gives a price button that has no key a caption that is a template.
+FormattedLocalizedTmp& FormattedCaption(const PriceButtonParts& button, std::string name, std::string key);
 
 struct TileParts {
     Object& Root;
