@@ -37,15 +37,17 @@ TEST_F(Reminders, CountFromTheStartTheLastPauseOrTheLastChangeOfLanguage) {
         Away(600);
         EXPECT_EQ(Ahead().front().second, 110) << "coming back schedules nothing";
     }
-    Localization::Instance().SetLanguage(Engine::SystemLanguage::English);
-    EXPECT_EQ(Ahead(), Whole);
+    Localization::Instance().SetLanguage(Engine::SystemLanguage::German);
+    const Plan german{
+        {"Die Kassen sind voll", 120}, {"Eine Gratistruhe wartet", 480}, {"Deine Gäste vermissen dich", 1470}};
+    EXPECT_EQ(Ahead(), german);
     ASSERT_EQ(Stored().Channels.size(), 1U);
     EXPECT_EQ(Stored().Channels[0].Importance, Services::Importance::High);
 
     WallClock().Advance(600);
     Restart();
     Ready();
-    EXPECT_EQ(Ahead(), Whole);
+    EXPECT_EQ(Ahead(), german);
 }
 
 TEST_F(Reminders, ARefusedOneIsSkippedAndOneThatArrivesDuringPlayIsTakenAway) {
