@@ -31,15 +31,6 @@ void DrawList::Collect() {
     CollectingOverlay.Raise(*this);
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const Matrix& placement) {
-    const Box3 bounds = mesh.Bounds().Through(placement);
-    if (!bounds.IsEmpty() && View->Sees(bounds.Center(), glm::length(bounds.Size()) / 2)) {
-        for (const Mesh::Part& part : mesh.Parts()) {
-            Moving.push_back({&part, placement});
-        }
-    }
-}
-
 void DrawList::AddSprite(Vector3 position, Quad quad, int order) {
     if (quad.Tint.A <= 0 || !View->Sees(position, glm::length(glm::max(-quad.Area.Min, quad.Area.Max)))) {
         return;

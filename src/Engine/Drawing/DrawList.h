@@ -45,8 +45,6 @@ public:
     /// For the host, between frames. What the list points to lasts until the next frame begins.
     void Collect();
 
-    /// Does nothing if the camera does not see it.
-    void AddMesh(const Mesh& mesh, const Matrix& placement);
     /// A picture that faces the camera, over all meshes and under the interface. The quad's area is in metres around
     /// the position, and a higher order is further to the front. Does nothing if the camera does not see it.
     void AddSprite(Vector3 position, Quad quad, int order = 0);

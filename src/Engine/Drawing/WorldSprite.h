@@ -28,9 +28,6 @@ public:
 
     explicit WorldSprite(Setup setup) : _setup(std::move(setup)) {}
 
-    void SetPicture(Sprite picture) { _setup.Picture = std::move(picture); }
-    Color Tint() const { return _setup.Tint; }
-    void SetTint(Color tint) { _setup.Tint = tint; }
     float Alpha() const { return _setup.Tint.A; }
     void SetAlpha(float alpha) { _setup.Tint.A = alpha; }
     /// The share that is drawn, clockwise from the top.

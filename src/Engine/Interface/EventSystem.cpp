@@ -18,7 +18,7 @@ constexpr float DragThreshold = 22;
 
 Object* HitIn(const RectTransform& rect, const Appearance& parent, Vector2 position) {
     const Appearance view = rect.Within(parent);
-    if (!view.TakesTouches || (view.Clip && !view.Clip->Contains(position))) {
+    if (view.Clip && !view.Clip->Contains(position)) {
         return nullptr;
     }
     const auto& children = rect.Children();

@@ -43,7 +43,6 @@ void Image::Draw(const Appearance& view, std::vector<Quad>& quads) const {
 
 void CanvasGroup::Affect(Appearance& view) const {
     view.Alpha *= _alpha;
-    view.TakesTouches = view.TakesTouches && !_ignoresTouches;
 }
 
 void RectMask::Affect(Appearance& view) const {

@@ -68,14 +68,11 @@ class CanvasGroup final : public Element {
 public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }
-    /// While set, touches go through to whatever lies behind.
-    void SetIgnoresTouches(bool ignoresTouches) { _ignoresTouches = ignoresTouches; }
 
     void Affect(Appearance& view) const override;
 
 private:
     float _alpha = 1;
-    bool _ignoresTouches = false;
 };
 
 /// Hides, also from touches, whatever of its object and its children lies outside the rectangle.

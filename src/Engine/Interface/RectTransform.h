@@ -83,7 +83,6 @@ struct Appearance {
     Vector2 Scale{1};
     float Alpha = 1;
     std::optional<Box2> Clip;
-    bool TakesTouches = true;
 
     static Appearance OfScreen();
     bool IsClippedAway() const;

@@ -21,7 +21,6 @@ public:
     RectTransform& Content() const { return _content; }
     bool IsVertical() const { return _axes.y != 0; }
     void SetVertical(bool isVertical) { _axes.y = isVertical ? 1 : 0; }
-    void SetHorizontal(bool isHorizontal) { _axes.x = isHorizontal ? 1 : 0; }
 
     /// Scrolls at once, and no further than it takes, to show a rectangle of the content.
     void Reveal(const RectTransform& target);

@@ -26,7 +26,6 @@ public:
 
     /// All are false at first. A name that no clip asks for is an Error.
     void SetBool(std::string_view parameter, bool value);
-    bool GetBool(std::string_view parameter) const { return _isSet[ClipOf(parameter)]; }
 
     /// 1 plays the clips as they are written.
     void SetSpeed(float speed) { _speed = speed; }
