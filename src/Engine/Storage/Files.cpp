@@ -5,6 +5,7 @@
 #include "Engine/Core/Statics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -26,6 +27,7 @@ namespace {
 class Descriptor : Pinned {
 public:
     Descriptor(const std::string& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    explicit Descriptor(int number) : _number(number) {}
     ~Descriptor() {
         if (IsOpen()) {
             ::close(_number);
@@ -39,6 +41,27 @@ private:
     int _number;
 };
 
+bool IsRegularFile(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Opens the temporary file for a write, which is that name unless something other than a file stands there. Then
+/// that is left alone, since it is not ours to remove, and the name is changed.
+int CreateTemporary(std::string& temporary) {
+    // Not following a link, and not waiting for the reader of a pipe: either would write somewhere else.
+    const int number =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (number >= 0 ? IsRegularFile(number) : errno != EISDIR && errno != ELOOP && errno != ENXIO) {
+        return number;
+    }
+    if (number >= 0) {
+        ::close(number);
+    }
+    temporary += ".XXXXXX";
+    return ::mkostemp(temporary.data(), O_CLOEXEC);
+}
+
 /// Makes a rename outlast a power cut. Some file systems cannot, and the new text is in place either way.
 void FlushFolderOf(const std::string& path) {
     const Descriptor folder(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
@@ -50,18 +73,33 @@ void FlushFolderOf(const std::string& path) {
 } // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+    // Opening a pipe without waiting for a writer; a regular file reads as usual.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         FailTo("read", path);
     }
+    if (!IsRegularFile(file.Number())) {
+        throw Error("Cannot read {}: it is not a regular file", path);
+    }
+    const auto tooLarge = [&path] {
+        return Error("Cannot read {}: it is larger than {} MiB", path, MostFileBytes >> 20);
+    };
+    struct stat status {};
+    if (::fstat(file.Number(), &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > MostFileBytes) {
+        throw tooLarge();
+    }
     std::string text;
     std::array<char, 16384> block;
+    // The size that the file claims is not trusted: some grow while they are read, and some claim none at all.
     while (const ssize_t count = ::read(file.Number(), block.data(), block.size())) {
         if (count > 0) {
             text.append(block.data(), count);
+            if (text.size() > MostFileBytes) {
+                throw tooLarge();
+            }
         } else if (errno != EINTR) {
             FailTo("read", path);
         }
@@ -206,10 +244,10 @@ std::optional<std::string> Files::ReadNow(const std::string& path) const {
 }
 
 void Files::WriteNow(const std::string& path, std::string_view text) const {
-    const std::string temporary = path + ".tmp";
+    std::string temporary = path + ".tmp";
     try {
         Before(FileStep::Create, path);
-        const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        const Descriptor file(CreateTemporary(temporary));
         if (!file.IsOpen()) {
             FailTo("write", path);
         }

@@ -10,7 +10,12 @@
 
 namespace Engine {
 
-/// The whole file, or nothing if it does not exist. One that exists but cannot be read is an Error.
+/// No file that the game reads comes near this; a larger one is taken for a mistake rather than read.
+inline constexpr std::size_t MostFileBytes = 64 << 20;
+
+/// The whole file, or nothing if it does not exist. One that exists but cannot be read is an Error, and so is
+/// anything but a regular file (a pipe or a device, which could block or never end) and a file of more than
+/// MostFileBytes.
 std::optional<std::string> ReadFile(const std::string& path);
 
 /// The folder that holds the running program.
@@ -29,7 +34,8 @@ public:
     /// Nothing if the file does not exist.
     std::optional<std::string> Read(const std::string& path);
     /// Writes a temporary file, flushes it and renames it: a reader meets the old text or the new, never a mix, and
-    /// after a failure the old one is still there. The folder must exist.
+    /// after a failure the old one is still there. The folder must exist. Something other than a file that stands
+    /// where the temporary file goes is left alone, and a temporary file of another name is used.
     void Write(const std::string& path, std::string_view text);
 
     /// The same on the file thread. The awaiting routine goes on in a later frame.

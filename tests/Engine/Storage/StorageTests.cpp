@@ -6,6 +6,7 @@
 #include "Support/TestRun.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -126,10 +127,50 @@ TEST_F(Storage, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse) {
 }
 
 TEST_F(Storage, AMissingFileIsNothingButAnUnreadableOneIsAFailure) {
+    namespace fs = std::filesystem;
     EXPECT_FALSE(Files::Current().Read(File));
-    StartRoutine(Root(), Copy(Data.Path(), File));
-    Frame();
-    EXPECT_EQ(Outcome, "Cannot read " + Data.Path() + ": Is a directory");
+    // None of these may block or fill the memory.
+    const std::pair<std::function<void(const std::string&)>, std::string> cases[] = {
+        {[](const std::string& path) { fs::create_directory(path); }, ": it is not a regular file"},
+        {[](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, ": it is not a regular file"},
+        {[](const std::string& path) { fs::create_symlink("/dev/zero", path); }, ": it is not a regular file"},
+        {[this](const std::string& path) {
+             Data.Write("large", "");
+             fs::resize_file(Data / "large", MostFileBytes + 1);
+             fs::rename(Data / "large", path);
+         },
+         ": it is larger than 64 MiB"},
+    };
+    for (const auto& [make, failure] : cases) {
+        const std::string path = Data / "odd";
+        make(path);
+        StartRoutine(Root(), Copy(path, File));
+        Frame();
+        EXPECT_EQ(Outcome, "Cannot read " + path + failure);
+        fs::remove(path);
+    }
+}
+
+TEST_F(Storage, WhatStandsInPlaceOfTheTemporaryFileIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const std::string temporary = File + ".tmp";
+    Data.Write("target", "untouched");
+    const std::function<void()> cases[] = {
+        [&] { fs::create_directory(temporary); },
+        [&] { fs::create_symlink(Data / "target", temporary); },
+        [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); },
+    };
+    for (const auto& make : cases) {
+        make();
+        for (const std::string text : {"first", "second"}) {
+            Files::Current().Write(File, text);
+            EXPECT_EQ(ReadFile(File), text);
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_EQ(ReadFile(Data / "target"), "untouched");
+        EXPECT_EQ(std::distance(fs::directory_iterator(Data.Path()), {}), 3);
+        fs::remove(temporary);
+    }
 }
 
 TEST_F(Storage, AQuitFinishesTheOperationsUnderWayFirst) {
