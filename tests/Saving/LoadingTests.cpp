@@ -26,7 +26,11 @@ TEST_F(Loading, ChoosesAmongTheThreeCopies) {
         std::optional<Saved> InMain, InBackup, InCloud;
         int Gems;
         int GemsInBackupAfterwards;
+        /// The local game has been kept aside, before another took its place.
+        bool IsLocalKept = false;
     };
+    // Of one game, the copy that was played for longer is the later, whatever the dates say: a clock that ran ahead
+    // once and was put right must not hide what came after.
     const Case cases[] = {
         {"first start", {}, {}, {}, 0, -1},
         {"no backup", Saved{1}, {}, {}, 1, 1},
@@ -34,10 +38,14 @@ TEST_F(Loading, ChoosesAmongTheThreeCopies) {
         {"two identities", Saved{1}, Saved{2, "other", 5}, {}, 1, 2},
         {"later backup", Saved{1}, Saved{2, "mine", 55}, {}, 2, 2},
         {"equal dates", Saved{1}, Saved{2}, {}, 1, 1},
-        {"later cloud", Saved{1}, {}, Saved{3, "mine", 59, 1}, 3, 1},
-        {"cloud of the same date", Saved{1}, {}, Saved{3, "mine", 60, 999}, 1, 1},
-        {"cloud played for longer", Saved{1}, {}, Saved{3, "other", 999, 101}, 3, 1},
-        {"cloud played as long", Saved{1}, {}, Saved{3, "other", 1, 100}, 1, 1},
+        {"backup played for longer", Saved{1}, Saved{2, "mine", 65, 101}, {}, 2, 2},
+        {"later backup played for less", Saved{1}, Saved{2, "mine", 1, 99}, {}, 1, 1},
+        {"later cloud", Saved{1}, {}, Saved{3, "mine", 59}, 3, 1},
+        {"cloud of the same date", Saved{1}, {}, Saved{3, "mine", 60}, 1, 1},
+        {"earlier cloud played for longer", Saved{1}, {}, Saved{3, "mine", 999, 101}, 3, 1},
+        {"later cloud played for less", Saved{1}, {}, Saved{3, "mine", 1, 99}, 1, 1},
+        {"other game played for longer", Saved{1}, {}, Saved{3, "other", 999, 101}, 3, 1, true},
+        {"other game played as long", Saved{1}, {}, Saved{3, "other", 1, 100}, 1, 1},
         {"new device", {}, {}, Saved{3}, 3, -1},
     };
     for (const Case& test : cases) {
@@ -53,7 +61,13 @@ TEST_F(Loading, ChoosesAmongTheThreeCopies) {
         EXPECT_EQ(Gems(), test.Gems);
         EXPECT_EQ(GemsIn(Main), test.InMain ? 1 : -1);
         EXPECT_EQ(GemsIn(Backup), test.GemsInBackupAfterwards);
-        EXPECT_EQ(Problems(), "");
+        EXPECT_EQ(GemsIn(std::string(Main) + ".replaced"), test.IsLocalKept ? 1 : -1);
+        if (test.IsLocalKept) {
+            EXPECT_THAT(Problems(),
+                        HasSubstr("is kept as saved.data.zelt.replaced and saved.data_backup.zelt.replaced"));
+        } else {
+            EXPECT_EQ(Problems(), "");
+        }
     }
 }
 

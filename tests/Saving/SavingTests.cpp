@@ -113,14 +113,22 @@ TEST_F(Saving, QuitAfterAPauseSavesAgainAndFailsIfItCannot) {
     EXPECT_EQ(GemsIn(Main), 2);
 }
 
-TEST_F(Saving, BackupWinsWhenTheClockWasSetBack) {
+TEST_F(Saving, BackupWinsOnlyIfItWasPlayedForLonger) {
+    // A clock that has been set back changes nothing: the play time has gone on.
     ASSERT_TRUE(Load());
     SetGems(2);
     Autosave();
     WallClock.Advance(-2 * 3600);
     App().Quit();
-    EXPECT_EQ(GemsIn(Main), 1);
-    EXPECT_EQ(GemsIn(Backup), 1);
+    EXPECT_EQ(GemsIn(Main), 2);
+    EXPECT_EQ(GemsIn(Backup), 2);
+
+    // Another run has saved a later state of the same game in the meantime.
+    ASSERT_TRUE(ReloadWithoutCloud());
+    Plant(Backup, {5, "mine", 0, 100'000});
+    App().Quit();
+    EXPECT_EQ(GemsIn(Main), 5);
+    EXPECT_EQ(GemsIn(Backup), 5);
 }
 
 TEST_F(Saving, CloudCopyThatWasMissedAtStartIsReadBeforeItIsWritten) {

@@ -75,17 +75,30 @@ void SaveFile::KeepDamagedText() {
     if (!_damagedText) {
         return;
     }
-    // A run that ended before its first save has kept the same text already.
-    std::string copy = DamagedName(1);
-    for (int number = 2; IsTaken(_source.PathOf(copy)) && !Holds(_source.PathOf(copy), *_damagedText); ++number) {
-        copy = DamagedName(number);
-    }
-    if (!IsTaken(_source.PathOf(copy))) {
-        _source.Save(*_damagedText, copy);
-    }
+    const std::string copy = KeepText(*_damagedText, "damaged");
     _damagedText.reset();
     Engine::Log::Warning("{} is damaged, or was written with another \"SaveCipher\" setting. It is kept as {}.",
                          _source.PathOf(_name), copy);
+}
+
+std::optional<std::string> SaveFile::KeepCopy(std::string_view label) {
+    const std::optional<std::string> text = _source.Load(_name);
+    if (!text) {
+        return std::nullopt;
+    }
+    return KeepText(*text, label);
+}
+
+std::string SaveFile::KeepText(const std::string& text, std::string_view label) {
+    // A run that ended before its first save has kept the same text already.
+    std::string copy = AsideName(label, 1);
+    for (int number = 2; IsTaken(_source.PathOf(copy)) && !Holds(_source.PathOf(copy), text); ++number) {
+        copy = AsideName(label, number);
+    }
+    if (!IsTaken(_source.PathOf(copy))) {
+        _source.Save(text, copy);
+    }
+    return copy;
 }
 
 void SaveFile::Write(std::string_view text) {
@@ -105,21 +118,21 @@ void SaveFile::MoveAsideIfUnreadable() {
         return;
     }
     int number = 1;
-    while (IsTaken(_source.PathOf(DamagedName(number)))) {
+    while (IsTaken(_source.PathOf(AsideName("damaged", number)))) {
         ++number;
     }
     std::error_code failure;
-    fs::rename(_source.PathOf(_name), _source.PathOf(DamagedName(number)), failure);
+    fs::rename(_source.PathOf(_name), _source.PathOf(AsideName("damaged", number)), failure);
     if (!failure) {
-        Engine::Log::Warning("{}. It is kept as {}.", *_readFailure, DamagedName(number));
+        Engine::Log::Warning("{}. It is kept as {}.", *_readFailure, AsideName("damaged", number));
     } else if (failure != std::errc::no_such_file_or_directory) {
         throw Engine::Error("Cannot move the unreadable {} aside: {}", _source.PathOf(_name), failure.message());
     }
     _readFailure.reset();
 }
 
-std::string SaveFile::DamagedName(int number) const {
-    return number == 1 ? _name + ".damaged" : fmt::format("{}.damaged.{}", _name, number);
+std::string SaveFile::AsideName(std::string_view label, int number) const {
+    return number == 1 ? fmt::format("{}.{}", _name, label) : fmt::format("{}.{}.{}", _name, label, number);
 }
 
 } // namespace Zelt::Saving

@@ -40,13 +40,18 @@ public:
     void MarkDamaged(std::string text) { _damagedText = std::move(text); }
     /// Copies a damaged text now, without waiting for a write to make that necessary.
     void KeepDamagedText();
+    /// Copies the file as it stands under its name plus "." and the label, with ".2" and so on after that if the
+    /// name is taken by another text. The copy's name, or nothing if there is no file; a failure is an Engine::Error.
+    std::optional<std::string> KeepCopy(std::string_view label);
 
     void Write(std::string_view text);
     Engine::Routine WriteAsync(std::string text);
 
 private:
     void MoveAsideIfUnreadable();
-    std::string DamagedName(int number) const;
+    /// The name under which the text is kept, which is written unless that copy exists already.
+    std::string KeepText(const std::string& text, std::string_view label);
+    std::string AsideName(std::string_view label, int number) const;
 
     FileSaveLoad _source;
     std::string _name;

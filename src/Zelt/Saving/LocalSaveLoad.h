@@ -4,7 +4,11 @@
 #include "Engine/Core/Log.h"
 #include "Zelt/Saving/FileSaveLoad.h"
 
+#include <fmt/ranges.h>
+
+#include <compare>
 #include <concepts>
+#include <vector>
 
 namespace Zelt::Saving {
 
@@ -26,7 +30,19 @@ concept SaveFormat = requires(typename T::Record record, std::string_view text) 
     record.SystemInfo.IsNew;
     record.SystemInfo.Guid;
     record.SystemInfo.DateSaved;
+    record.SystemInfo.TotalPlayTime;
 };
+
+/// Orders two copies of the same game, the later one greater. Play time only grows, while the clock may have run
+/// ahead once and been put right, which must not hide every session after it: so the copy that was played for longer
+/// is the later, and the date decides only between equal play times.
+template <class SystemInfo>
+std::strong_ordering CompareProgress(const SystemInfo& first, const SystemInfo& second) {
+    if (const auto order = first.TotalPlayTime <=> second.TotalPlayTime; order != 0) {
+        return order;
+    }
+    return first.DateSaved <=> second.DateSaved;
+}
 
 /// The saved game on the device: a main file that follows the game, and a backup from the last start, pause or quit.
 /// A file that is missing or damaged stands for the starting record.
@@ -47,11 +63,12 @@ public:
         return Choose(std::move(mainText), _backup.Read());
     }
 
-    /// Writes both files, unless the backup is of a later date, as it is when the clock has been set back. Then the
-    /// backup replaces the main file and the record is not stored.
+    /// Writes both files, unless the backup holds a later state: of the same game, one played for longer, which only
+    /// another run can have saved; of another, a later date. Then the backup replaces the main file and the record is
+    /// not stored.
     void Save(const Record& record) {
         const Record backup = Decode(_backup, _backup.Read());
-        if (IsNew(backup) || (!IsNew(record) && record.SystemInfo.DateSaved >= backup.SystemInfo.DateSaved)) {
+        if (IsNew(backup) || (!IsNew(record) && !IsLater(backup, record))) {
             const std::string text = Format::Encode(record);
             _main.Write(text);
             _backup.Write(text);
@@ -63,8 +80,30 @@ public:
     /// Writes the main file only.
     Engine::Routine SaveAsync(const Record& record) { return _main.WriteAsync(Format::Encode(record)); }
 
+    /// Copies both files under their names plus "." and the label, before another game takes their place, and says
+    /// so in the log. A failure is an Engine::Error.
+    void KeepCopies(std::string_view label, std::string_view reason) {
+        std::vector<std::string> copies;
+        for (SaveFile* file : {&_main, &_backup}) {
+            if (std::optional<std::string> copy = file->KeepCopy(label)) {
+                copies.push_back(std::move(*copy));
+            }
+        }
+        if (!copies.empty()) {
+            Engine::Log::Warning("{}. The game that was here is kept as {}.", reason, fmt::join(copies, " and "));
+        }
+    }
+
 private:
     static bool IsNew(const Record& record) { return record.SystemInfo.IsNew; }
+
+    /// Whether the first is a later state than the second.
+    static bool IsLater(const Record& first, const Record& second) {
+        if (first.SystemInfo.Guid == second.SystemInfo.Guid) {
+            return CompareProgress(first.SystemInfo, second.SystemInfo) > 0;
+        }
+        return first.SystemInfo.DateSaved > second.SystemInfo.DateSaved;
+    }
 
     static Record Decode(SaveFile& file, std::string text) {
         if (auto record = Format::Decode(text)) {
@@ -94,7 +133,7 @@ private:
             if (main.SystemInfo.Guid != backup.SystemInfo.Guid) {
                 return main;
             }
-            if (main.SystemInfo.DateSaved < backup.SystemInfo.DateSaved) {
+            if (IsLater(backup, main)) {
                 return backup;
             }
         }

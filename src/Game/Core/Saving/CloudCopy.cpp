@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
+#include "Zelt/Saving/LocalSaveLoad.h"
 
 namespace Game::Core::Saving {
 
@@ -13,7 +14,7 @@ bool IsCloudPreferred(const GameInfoStateData& cloud, const Data::SystemInfoStat
         return false;
     }
     if (cloud.SystemInfo.Guid == local.Guid) {
-        return cloud.SystemInfo.DateSaved > local.DateSaved;
+        return Zelt::Saving::CompareProgress(cloud.SystemInfo, local) > 0;
     }
     return cloud.SystemInfo.TotalPlayTime > local.TotalPlayTime;
 }

@@ -8,8 +8,9 @@
 
 namespace Game::Core::Saving {
 
-/// Whether a run should start from the cloud's record rather than the local one: the later of two with the same
-/// identity, otherwise the one that was played for longer. A tie goes to the local record.
+/// Whether a run should start from the cloud's record rather than the local one: of two with the same identity the
+/// later one (Zelt::Saving::CompareProgress), otherwise the one that was played for longer. A tie goes to the local
+/// record.
 bool IsCloudPreferred(const Data::GameInfoStateData& cloud, const Data::SystemInfoStateData& local);
 
 /// The cloud copy of the saved game, which is never written without having been read: a new game on a new device

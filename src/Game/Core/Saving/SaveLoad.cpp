@@ -71,6 +71,10 @@ Engine::Task<GameInfoStateData> SaveLoad::Choose(std::optional<GameInfoStateData
     try {
         GameInfoStateData local = co_await _localSaveLoad.LoadAsync();
         if (cloud && IsCloudPreferred(*cloud, local.SystemInfo)) {
+            if (!local.SystemInfo.IsNew && cloud->SystemInfo.Guid != local.SystemInfo.Guid) {
+                _localSaveLoad.KeepCopies("replaced", "The cloud holds another game that was played for longer, "
+                                                      "and the game goes on from that one");
+            }
             co_return std::move(*cloud);
         }
         co_return local;
