@@ -6,6 +6,7 @@
 #include "Zelt/Ads/Advertisements.h"
 #include "Zelt/Ads/DisabledAds.h"
 #include "Zelt/Localization/Localized.h"
+#include "Zelt/Saving/SaveRequests.h"
 
 namespace Zelt::Ads {
 
@@ -14,11 +15,13 @@ using Disabling::DisabledAds;
 void UI::AdsButtonsState::WatchAds() {
     if (DisabledAds::Instance().IsPurchased()) {
         Watched.Raise(false);
+        Saving::SaveRequests::Request();
         return;
     }
     Advertisements::Instance().RewardAds().TryLoadingRewardAds([self = Engine::Weak(this)] {
         if (self) {
             self->Watched.Raise(true);
+            Saving::SaveRequests::Request();
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "Engine/Interface/Controls.h"
 #include "Engine/Interface/Text.h"
 #include "Zelt/Localization/Localized.h"
+#include "Zelt/Saving/SaveRequests.h"
 
 namespace Zelt::Purchasing {
 
@@ -24,6 +25,7 @@ Engine::Routine PurchaseControl::Buy() {
     const bool isPaid = co_await payment;
     if (isPaid) {
         Purchased.Raise();
+        Saving::SaveRequests::Request();
     }
 }
 

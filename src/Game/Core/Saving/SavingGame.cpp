@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SaveLoad.h"
+#include "Zelt/Saving/SaveRequests.h"
 
 namespace Game::Core::Saving {
 
@@ -23,6 +24,7 @@ void SavingGame::OnEnable() {
     EveryFrame([this](float seconds) { Update(seconds); });
     ListenWhileEnabled(application.PauseChanged, [this](bool isPaused) { OnPauseChanged(isPaused); });
     ListenWhileEnabled(application.Quitting, [this] { OnQuit(); });
+    ListenWhileEnabled(Zelt::Saving::SaveRequests::Requested(), [this] { _isRequested = true; });
 }
 
 void SavingGame::Update(float seconds) {
@@ -30,13 +32,14 @@ void SavingGame::Update(float seconds) {
         return;
     }
     _currentInterval += seconds;
-    if (_currentInterval > _interval) {
+    if (_isRequested || _currentInterval > _interval) {
         Start(Autosave());
     }
 }
 
 Engine::Routine SavingGame::Autosave() {
     _isSaving = true;
+    _isRequested = false;
     _currentInterval = 0;
     Engine::Routine saving = _saveLoad.SaveAsync(_gameInfo.GetStateData());
     try {

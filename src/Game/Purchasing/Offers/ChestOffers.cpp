@@ -2,6 +2,7 @@
 
 #include "Game/Core/World/WorldState.h"
 #include "Game/Data/Catalogue.h"
+#include "Zelt/Saving/SaveRequests.h"
 
 namespace Game::Purchasing::Offers::Chests {
 
@@ -47,6 +48,7 @@ ChestOfferSet::ChestOfferSet(const Data::ChestOfferSetStateData& data)
     const auto grant = [this](const Configs::ChestContents& chest) {
         Purchased.Raise(Reward::RewardAccrual::Instance().ChestAccrue(chest.Blueprints, chest.Emblems, chest.Reputation,
                                                                       chest.BlueprintsCompensation));
+        Zelt::Saving::SaveRequests::Request();
     };
     _granting += FreeChestOffer.Purchased.Subscribe(grant);
     for (const Configs::ChestConfig& chest : Config.Chests) {
