@@ -289,7 +289,7 @@ TEST_F(Rewards, OfflineEarningsPayOnceTwiceOrThreeTimes) {
             SCOPED_TRACE(testing::Message() << way.Button << (isRestart ? " after a restart" : " after a pause"));
             if (isRestart) {
                 Quit();
-                WallClock().Advance(598.5);
+                WallClock().Advance(600);
                 Restart();
                 Ready();
             } else {

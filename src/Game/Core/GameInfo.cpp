@@ -1,5 +1,6 @@
 #include "Game/Core/GameInfo.h"
 
+#include "Engine/Timing/Clock.h"
 #include "Game/Analytics/GameAnalytics.h"
 #include "Game/Core/World/WorldState.h"
 #include "Game/Data/ContentChecks.h"
@@ -8,6 +9,19 @@
 #include "Zelt/Settings/GameSettings.h"
 
 namespace Game::Core {
+
+namespace {
+
+/// Since the record was saved; nothing for a new game, and nothing if the clock has been set back.
+double SecondsAway(const Data::SystemInfoStateData& info) {
+    const auto saved = Engine::FromFileTime(info.DateSaved);
+    if (info.IsNew || info.DateSaved == 0 || !saved) {
+        return 0;
+    }
+    return Engine::SecondsBetween(*saved, Engine::Now());
+}
+
+} // namespace
 
 GameInfo::GameInfo() = default;
 GameInfo::~GameInfo() = default;
@@ -24,7 +38,7 @@ void GameInfo::Init(const Data::GameInfoStateData& data) {
     _tutorialInfo = std::make_unique<Core::TutorialInfo>(data.TutorialInfo);
     _world = std::make_unique<Core::World::WorldState>(data.World);
     // Before the purchases, since the managers that are owned add their offline hours as they load.
-    _offlineEarnings = std::make_unique<Core::OfflineEarnings>(data.OfflineEarnings);
+    _offlineEarnings = std::make_unique<Core::OfflineEarnings>(data.OfflineEarnings, SecondsAway(data.SystemInfo));
     _purchases = std::make_unique<Purchasing::Purchases>(data.Purchases);
     _gameAnalytics = std::make_unique<Analytics::GameAnalytics>(*this);
 

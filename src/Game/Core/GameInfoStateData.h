@@ -33,12 +33,14 @@ struct TutorialInfoStateData {
 };
 BOOST_DESCRIBE_STRUCT(TutorialInfoStateData, (), (IsTutorialCompleted))
 
-/// The permanent additions to what is earned while away.
+/// The permanent additions to what is earned while away, and the time away that has not been paid for yet.
 struct OfflineEarningsStateData {
     float Multiplier = 0;
     int TimeHours = 0;
+    /// Before the last save, not counting the time since. Missing from older saves.
+    std::int64_t UnpaidSeconds = 0;
 };
-BOOST_DESCRIBE_STRUCT(OfflineEarningsStateData, (), (Multiplier, TimeHours))
+BOOST_DESCRIBE_STRUCT(OfflineEarningsStateData, (), (Multiplier, TimeHours, UnpaidSeconds))
 
 struct GameInfoStateData {
     /// Only in the starting record.

@@ -4,6 +4,7 @@
 #include "Zelt/ZeltMath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Game::Core {
@@ -49,6 +50,24 @@ void TutorialInfo::SetComplete() {
     if (!std::exchange(_isCompleted, true)) {
         Completed.Raise();
     }
+}
+
+OfflineEarnings::OfflineEarnings(const Data::OfflineEarningsStateData& data, double secondsAway) : _bonus(data) {
+    _bonus.UnpaidSeconds = 0;
+    AddUnpaidSeconds(static_cast<double>(data.UnpaidSeconds));
+    AddUnpaidSeconds(secondsAway);
+}
+
+void OfflineEarnings::AddUnpaidSeconds(double seconds) {
+    const double sum = static_cast<double>(_unpaidSeconds) + std::trunc(seconds);
+    // The clock may have been set back, and a damaged save may say anything.
+    _unpaidSeconds = static_cast<std::int64_t>(std::clamp(sum, 0.0, MostTimeHours * 3600.0));
+}
+
+Data::OfflineEarningsStateData OfflineEarnings::GetStateData() const {
+    Data::OfflineEarningsStateData data = _bonus;
+    data.UnpaidSeconds = _unpaidSeconds;
+    return data;
 }
 
 float OfflineEarnings::Multiplier() const {

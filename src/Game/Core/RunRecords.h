@@ -65,10 +65,12 @@ private:
 };
 
 /// The terms on which the building earns while the player is away. Each has a base, a permanent bonus that is saved,
-/// and a bonus for this run only.
+/// and a bonus for this run only. It also keeps the time away until it has been paid for, so that a quit before then
+/// carries it over to the next run.
 class OfflineEarnings {
 public:
-    explicit OfflineEarnings(const Data::OfflineEarningsStateData& data) : _bonus(data) {}
+    /// `secondsAway`: between the record's save and this run.
+    OfflineEarnings(const Data::OfflineEarningsStateData& data, double secondsAway);
 
     /// The share of the usual profit.
     float Multiplier() const;
@@ -79,15 +81,22 @@ public:
     bool IsReceived() const { return _isReceived; }
     void Receive() { _isReceived = true; }
 
+    /// In whole seconds, not bounded by TimeHours, which may still grow.
+    double UnpaidSeconds() const { return static_cast<double>(_unpaidSeconds); }
+    void AddUnpaidSeconds(double seconds);
+    /// Paid for, or forfeit.
+    void ClearUnpaidSeconds() { _unpaidSeconds = 0; }
+
     void AddMultiplier(float multiplier) { _bonus.Multiplier += multiplier; }
     void AddTimeHourse(int hours);
     void AddTempMultiplier(float multiplier) { _tempBonus.Multiplier += multiplier; }
     void AddTempTimeHours(int hours);
 
-    Data::OfflineEarningsStateData GetStateData() const { return _bonus; }
+    Data::OfflineEarningsStateData GetStateData() const;
 
 private:
     Data::OfflineEarningsStateData _bonus;
+    std::int64_t _unpaidSeconds = 0;
     Data::OfflineEarningsStateData _tempBonus;
     bool _isReceived = false;
 };

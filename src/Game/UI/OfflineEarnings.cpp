@@ -6,6 +6,7 @@
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Zelt/Localization/Localized.h"
 #include "Zelt/Progress/ProgressBars.h"
+#include "Zelt/Saving/SaveRequests.h"
 #include "Zelt/ScientificNotation/ScientificNotationExtension.h"
 #include "Zelt/Time/TimeConvertor.h"
 #include "Zelt/Tools/PauseGame.h"
@@ -40,6 +41,7 @@ void OfflineEarningsWindow::Open(double minutes, OfflineReward reward) {
     const double seconds = std::round(minutes * 60);
     _offlineReward = reward;
     _multiplier = 1;
+    _paid.reset();
     _setup.CurrentTime.SetText(GetStringTime(seconds));
     _setup.MaximumTime.SetValue(GetStringTime(MostSeconds()));
     _setup.ProgressBar.SetValue(static_cast<float>(seconds / MostSeconds()));
@@ -48,8 +50,19 @@ void OfflineEarningsWindow::Open(double minutes, OfflineReward reward) {
     Open();
 }
 
+void OfflineEarningsWindow::OnCreate() {
+    Window::OnCreate();
+    // For life: an ad that ends after the window has closed still doubles what it paid, once.
+    ListenForLife(_setup.AdsWatching.Watched, [this] {
+        if (IsShown()) {
+            CloseWith(2);
+        } else if (_paid && _paid->Multiplier < 2) {
+            AddToBalances(_paid->Reward, 2 - std::exchange(_paid->Multiplier, 2));
+        }
+    });
+}
+
 void OfflineEarningsWindow::OnEnable() {
-    ListenWhileEnabled(_setup.AdsWatching.Watched, [this] { CloseWith(2); });
     ListenWhileEnabled(_setup.BuyButton.Purchased, [this] { CloseWith(3); });
     ListenWhileEnabled(Closing, [this] { Pay(); });
 }
@@ -61,10 +74,18 @@ void OfflineEarningsWindow::CloseWith(int multiplier) {
 
 void OfflineEarningsWindow::Pay() {
     if (const auto reward = std::exchange(_offlineReward, std::nullopt)) {
-        GameCurrency::Instance().Money.Add(reward->Money * _multiplier);
-        GameCurrency::Instance().Reputation.Add(reward->Reputation * _multiplier);
+        _paid = {.Reward = *reward, .Multiplier = _multiplier};
+        GameInfo::Instance().OfflineEarnings().ClearUnpaidSeconds();
+        AddToBalances(*reward, _multiplier);
         GotReward.Raise(_multiplier);
     }
+}
+
+void OfflineEarningsWindow::AddToBalances(const OfflineReward& reward, int times) {
+    GameCurrency::Instance().Money.Add(reward.Money * times);
+    GameCurrency::Instance().Reputation.Add(reward.Reputation * times);
+    // Until the next save, a crash would pay the same time away again.
+    Zelt::Saving::SaveRequests::Request();
 }
 
 } // namespace Windows
@@ -80,13 +101,8 @@ bool OfflineEarningsOffer::TryMakeOffer() {
 
 void OfflineEarningsOffer::Open() {
     GameInfo::Instance().OfflineEarnings().Receive();
-    const std::int64_t dateSaved = GameInfo::Instance().SystemInfo().DateSaved;
-    const auto saved = Engine::FromFileTime(dateSaved);
-    if (dateSaved == 0 || !saved) {
-        Closed.Raise();
-        return;
-    }
-    TryOpenWindow(Engine::SecondsBetween(*saved, Engine::Now()));
+    // The time away before this run, and what a run before it did not pay, are owed already.
+    TryOpenWindow(0);
 }
 
 void OfflineEarningsOffer::TryOpenWindow(double secondsAway) {
@@ -94,8 +110,11 @@ void OfflineEarningsOffer::TryOpenWindow(double secondsAway) {
         return;
     }
     GameInfo& game = GameInfo::Instance();
-    const double seconds = std::trunc(std::min(secondsAway, MostSeconds()));
+    Core::OfflineEarnings& offline = game.OfflineEarnings();
+    offline.AddUnpaidSeconds(secondsAway);
+    const double seconds = std::trunc(std::min(offline.UnpaidSeconds(), MostSeconds()));
     if (!game.TutorialInfo().IsTutorialCompleted() || seconds < MinimumSeconds) {
+        offline.ClearUnpaidSeconds();
         Closed.Raise();
         return;
     }

@@ -45,15 +45,24 @@ public:
     Engine::Event<int> GotReward;
 
 private:
+    struct Payment {
+        OfflineReward Reward;
+        int Multiplier = 1;
+    };
+
     using Window::Open;
+    void OnCreate() override;
     void OnEnable() override;
     void CloseWith(int multiplier);
     void Pay();
+    static void AddToBalances(const OfflineReward& reward, int times);
 
     Setup _setup;
     /// Nothing once it has been paid.
     std::optional<OfflineReward> _offlineReward;
     int _multiplier = 1;
+    /// The last opening's, which an ad that ends late may still double.
+    std::optional<Payment> _paid;
 };
 
 } // namespace Windows

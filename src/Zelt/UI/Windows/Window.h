@@ -36,6 +36,8 @@ public:
     virtual void Close();
 
     StateWindow State() const { return _state; }
+    /// Opening or open.
+    bool IsShown() const { return _state == StateWindow::Opening || _state == StateWindow::Open; }
     /// Null if the window is never hidden behind another.
     Animations::HidingAnimation* HidingController() const { return _setup.HidingController; }
 
