@@ -5,8 +5,8 @@
 
 namespace Zelt::Analytics {
 
-void AdsAnalytics::OnEnable() {
-    ListenWhileEnabled(_setup.AdsWatching.Watched, [this](bool hasSeenAd) {
+void AdsAnalytics::OnCreate() {
+    ListenForLife(_setup.AdsWatching.Watched, [this](bool hasSeenAd) {
         const std::string prefix = hasSeenAd ? "ads_" : "free_ads_";
         AnalyticsService::Track(prefix + "total_watched");
         AnalyticsService::Track(prefix + _setup.NameEvent);

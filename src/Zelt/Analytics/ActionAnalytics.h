@@ -12,7 +12,7 @@ class IAdsWatching;
 namespace Zelt::Analytics {
 
 /// Reports each reward of an ad button twice: to the total, and under the button's name. Both events start with
-/// "free_" if ads are removed.
+/// "free_" if ads are removed. Also an ad that ends after its window has closed.
 class AdsAnalytics final : public Engine::Component {
 public:
     struct Setup {
@@ -22,7 +22,7 @@ public:
     explicit AdsAnalytics(Setup setup) : _setup(std::move(setup)) {}
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
 
     Setup _setup;
 };

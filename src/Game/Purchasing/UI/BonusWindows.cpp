@@ -30,12 +30,20 @@ void MoneyBonusWindow::Open() {
     Window::Open();
 }
 
-void MoneyBonusWindow::OnEnable() {
-    ListenWhileEnabled(_setup.AdsWatching.Watched, [this] {
+// The windows listen to their ads for life: an ad that ends after its window has closed still pays, once.
+
+void MoneyBonusWindow::OnCreate() {
+    Window::OnCreate();
+    ListenForLife(_setup.AdsWatching.Watched, [this] {
         Reward::RewardAccrual::Instance().Accrue(Game::Data::RewardType::Money, _reward);
         AdsBonuses().MoneyBonus.OnWatched();
-        Close();
+        if (IsShown()) {
+            Close();
+        }
     });
+}
+
+void MoneyBonusWindow::OnEnable() {
     ListenWhileEnabled(Closing, [] { AdsBonuses().MoneyBonus.OnCanceled(); });
 }
 
@@ -54,12 +62,18 @@ void ServiceTimeBonusWindow::Init() {
              TimeConvertor::ToString(Bonuses::ServiceTimeBonus::ActionTime, TimeFormatType::MinutesWithText));
 }
 
+void ServiceTimeBonusWindow::OnCreate() {
+    TimedBonusWindow::OnCreate();
+    ListenForLife(Watched(), [this] {
+        AdsBonuses().ServiceTimeBonus.Activate();
+        if (IsShown()) {
+            Close();
+        }
+    });
+}
+
 void ServiceTimeBonusWindow::OnEnable() {
     TimedBonusWindow::OnEnable();
-    ListenWhileEnabled(Watched(), [this] {
-        AdsBonuses().ServiceTimeBonus.Activate();
-        Close();
-    });
     ListenWhileEnabled(Closing, [] { AdsBonuses().ServiceTimeBonus.OnCanceled(); });
 }
 
@@ -68,9 +82,9 @@ void TemporaryMoneyBonusWindow::Init() {
     Describe(AdsBonuses().TemporaryMoneyBonus.Timer, ToScnString(minutes, 0));
 }
 
-void TemporaryMoneyBonusWindow::OnEnable() {
-    TimedBonusWindow::OnEnable();
-    ListenWhileEnabled(Watched(), [] { AdsBonuses().TemporaryMoneyBonus.Activate(); });
+void TemporaryMoneyBonusWindow::OnCreate() {
+    TimedBonusWindow::OnCreate();
+    ListenForLife(Watched(), [] { AdsBonuses().TemporaryMoneyBonus.Activate(); });
 }
 
 } // namespace Windows

@@ -29,6 +29,7 @@ public:
     void Open() override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 
     Setup _setup;
@@ -67,6 +68,7 @@ public:
     void Init() override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 };
 
@@ -77,7 +79,7 @@ public:
     void Init() override;
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
 };
 
 } // namespace Windows

@@ -20,12 +20,13 @@ Purchasing::Bonuses::AdministratorsBonus& Bonus() {
 void AdministratorsBonusDisplay::Init() {
     _setup.TimerDisplay.Init(Bonus().Timer);
     _setup.BuyBonusButton.SetCurrency(Core::World::GameCurrency::Instance().Gems).SetPrice(_setup.PriceBonus);
+    // An ad that ends after the window has closed still pays.
+    ListenForLife(_setup.AdsBonusWatching.Watched, [this] { Bonus().Activate(_setup.AdsBonusSeconds); });
 }
 
 void AdministratorsBonusDisplay::OnEnable() {
     _setup.AdsBonusWatching.SetDescription(ToGeneralString(FromSecondsToMinutes(_setup.AdsBonusSeconds)));
     _setup.BuySecondsDisplay.SetValue(ToGeneralString(FromSecondsToHours(_setup.BuyBonusSeconds)));
-    ListenWhileEnabled(_setup.AdsBonusWatching.Watched, [this] { Bonus().Activate(_setup.AdsBonusSeconds); });
     ListenWhileEnabled(_setup.BuyBonusButton.Purchased, [this] { Bonus().Activate(_setup.BuyBonusSeconds); });
 }
 
