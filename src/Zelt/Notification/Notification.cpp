@@ -24,6 +24,8 @@ void Notification::OnAwake() {
             Schedule();
         }
     });
+    // Where a quit comes without a pause, as on the desktop.
+    ListenForLife(Engine::Application::Current().Quitting, [this] { Schedule(); });
     Schedule();
 }
 

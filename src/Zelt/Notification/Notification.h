@@ -27,8 +27,8 @@ struct NotificationData {
 };
 BOOST_DESCRIBE_STRUCT(NotificationData, (), (KeyLocTitle, KeyLocText, TimeNotification))
 
-/// Schedules the reminders anew at the start, at each pause and at each change of language, so that they count from
-/// when the player last left and speak their language. One that arrives during play is taken away.
+/// Schedules the reminders anew at the start, at each pause, at the quit and at each change of language, so that they
+/// count from when the player last left and speak their language. One that arrives during play is taken away.
 class Notification final : public Common::SingletonBehaviour<Notification> {
 public:
     struct Setup {
