@@ -77,11 +77,17 @@ TEST_F(Settings, ChangesActAtOnceAndOutliveTheRun) {
     }
 }
 
-TEST_F(Settings, FrameRateThatIsNotOfferedIsKept) {
-    Start(50);
-    Open();
-    EXPECT_EQ(FrameRate(), 50);
-    EXPECT_EQ(Engine::RectTransform::Of(Find(InWindow("FrameRate/Slider/Track/Knob"))).AnchorMin().x, 0.5F);
+TEST_F(Settings, FrameRateThatIsNotOfferedReadsAsTheDefault) {
+    for (const int saved : {50, 2147483647, -1}) {
+        SCOPED_TRACE(saved);
+        Start(saved);
+        Open();
+        EXPECT_EQ(FrameRate(), 60);
+        EXPECT_EQ(TextOf(InWindow("FrameRate/Heading/Rate/Value")), "60");
+        EXPECT_EQ(Engine::RectTransform::Of(Find(InWindow("FrameRate/Slider/Track/Knob"))).AnchorMin().x, 0.5F);
+        Quit();
+        Restart();
+    }
 }
 
 TEST_F(Settings, EveryLanguageFitsAndBackClosesOneWindowAtATime) {

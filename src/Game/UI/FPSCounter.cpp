@@ -10,17 +10,16 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int LowestFps = 30;
 constexpr int DefaultFps = 60;
 
 } // namespace
 
 void FPSCounter::Init() {
+    // Only a rate that the slider offers: another one may come from a damaged save, and not even pace the frames.
     const int saved = Core::GameInfo::Instance().SystemInfo().FPS;
-    const int fps = saved < LowestFps ? DefaultFps : saved;
+    const int fps = std::ranges::count(FpsCollection, saved) > 0 ? saved : DefaultFps;
     Apply(fps);
-    const int shown = std::ranges::count(FpsCollection, fps) > 0 ? fps : DefaultFps;
-    _setup.Slider.SetValue(static_cast<float>(std::ranges::find(FpsCollection, shown) - FpsCollection.begin()));
+    _setup.Slider.SetValue(static_cast<float>(std::ranges::find(FpsCollection, fps) - FpsCollection.begin()));
     ListenForLife(_setup.Slider.ValueChanged,
                   [this](float index) { Apply(FpsCollection.at(static_cast<std::size_t>(index))); });
 }

@@ -85,6 +85,10 @@ public:
     void KeepCopies(std::string_view label, std::string_view reason) {
         std::vector<std::string> copies;
         for (SaveFile* file : {&_main, &_backup}) {
+            // One that could not be read is moved aside before it is written over.
+            if (file->ReadFailure()) {
+                continue;
+            }
             if (std::optional<std::string> copy = file->KeepCopy(label)) {
                 copies.push_back(std::move(*copy));
             }

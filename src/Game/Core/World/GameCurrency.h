@@ -4,16 +4,18 @@
 #include "Zelt/Common/Currency/Currency.h"
 #include "Zelt/Common/Singleton.h"
 
+#include <algorithm>
+
 namespace Game::Core::World {
 
-/// The player's four balances.
+/// The player's four balances, none of which can fall below zero, not even in a damaged save.
 class GameCurrency final : public Zelt::Common::Singleton<GameCurrency> {
 public:
     explicit GameCurrency(const Data::GameCurrencyStateData& data)
-        : Gems(data.Gems),
-          Money(data.Money.ToDouble()),
-          Reputation(data.Reputation.ToDouble()),
-          TrustEmblems(data.TrustEmblems) {}
+        : Gems(std::max(data.Gems, 0)),
+          Money(std::max(data.Money.ToDouble(), 0.0)),
+          Reputation(std::max(data.Reputation.ToDouble(), 0.0)),
+          TrustEmblems(std::max(data.TrustEmblems, 0)) {}
 
     Data::GameCurrencyStateData GetStateData() const {
         using Zelt::ScientificNotation::ScientificNotationData;
