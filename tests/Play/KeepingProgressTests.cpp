@@ -1,0 +1,228 @@
+#include "Engine/Interface/Text.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/Json.h"
+#include "Game/Core/GameInfo.h"
+#include "Game/Core/World/GameCurrency.h"
+#include "Game/Purchasing/Purchases.h"
+#include "Game/Purchasing/Reward/RewardAccrual.h"
+#include "Services/LocalAds.h"
+#include "Services/Reminders.h"
+#include "Support/PlayTest.h"
+#include "Zelt/ScientificNotation/ScientificNotationExtension.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+// What an honest player has earned or paid for outlasts a wrong clock, a kill, a quit at an awkward moment and odd
+// things in place of the save.
+
+namespace {
+
+namespace fs = std::filesystem;
+using Game::Core::World::GameCurrency;
+using Game::Purchasing::Purchases;
+using Names = std::vector<std::string>;
+
+const std::string Shelves = "Windows/StoreWindow/Panel/Body/List/Content/";
+const std::string Payment = "Overlay/PaymentWindow/Panel/Body/Answers/";
+const std::string DoubleProfit = "Windows/TemporaryMoneyBonusWindow/Panel/Body/";
+const std::string Offline = "Windows/OfflineEarningsWindow/Panel/Body/";
+
+class KeepingProgress : public Support::PlayTest {
+protected:
+    void Press(const std::string& path) {
+        Tap(path);
+        Wait(0.5);
+    }
+
+    /// Quits, lets that much time pass and starts again.
+    void ComeBackAfterQuitting(double seconds) {
+        Quit();
+        WallClock().Advance(seconds);
+        Restart();
+        Ready();
+    }
+
+    static int Gems() { return GameCurrency::Instance().Gems.Value(); }
+    static std::string TextOf(const std::string& path) { return Find(path).Find<Engine::Text>()->Value(); }
+    static double LeftOfDoubleProfit() {
+        return Game::Core::GameInfo::Instance().Purchases().AdsBonuses.TemporaryMoneyBonus.Timer.LeftTime();
+    }
+    /// The offline earnings for that many minutes away, at the usual half rate.
+    static double MoneyFor(double minutes) {
+        return Game::Purchasing::Reward::RewardAccrual::Instance().MoneyProfitCalculator().Calculate(minutes / 2);
+    }
+};
+
+TEST_F(KeepingProgress, AClockThatRanAheadForASessionHidesNoSessionAfterIt) {
+    constexpr double Year = 365 * 24 * 3600.0;
+    ReadyWithoutTutorial();
+    WallClock().Advance(Year);
+    ComeBackAfterQuitting(60);
+    GameCurrency::Instance().Gems.Add(7);
+    Wait(16);
+    // The clock is put right.
+    ComeBackAfterQuitting(-Year);
+    EXPECT_EQ(Gems(), 7);
+    GameCurrency::Instance().Gems.Add(2);
+    for (int run = 0; run < 2; ++run) {
+        ComeBackAfterQuitting(60);
+        EXPECT_EQ(Gems(), 9) << "after the run that was " << (run == 0 ? "put right" : "after it");
+    }
+}
+
+TEST_F(KeepingProgress, WhatIsPaidForOrWatchedForOutlastsAKillTwoSecondsLater) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Take;
+        std::function<bool()> IsKept;
+    };
+    const Case cases[] = {
+        {"a manager",
+         [this] {
+             Press("Hud/BottomBar/Store");
+             Press(Shelves + "Managers/Items/Manager2/Body/Action/Buy");
+             Press(Payment + "Confirm");
+         },
+         [] { return Purchases::Instance().Managers.GetItem(2)->IsPurchased(); }},
+        {"a chest",
+         [this] {
+             Press("Hud/BottomBar/Store");
+             Press(Shelves + "Chests/Paid/Chest2/Buy");
+         },
+         [] { return GameCurrency::Instance().TrustEmblems.Value() == 28; }},
+        {"double profit for an ad",
+         [this] {
+             Press("Hud/Sides/Left/DoubleProfit");
+             Tap(DoubleProfit + "Ad/Watch");
+             WatchAd();
+         },
+         [] { return LeftOfDoubleProfit() > 1100; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        auto record = Drive::NewGameWithoutTutorial();
+        record.World.Currency.Gems = 300;
+        ReadyFrom(record);
+        test.Take();
+        ASSERT_TRUE(test.IsKept());
+        Wait(2);
+        Restart();
+        Ready();
+        EXPECT_TRUE(test.IsKept());
+        Quit();
+        Restart();
+    }
+}
+
+TEST_F(KeepingProgress, OfflineEarningsLeftUnpaidAtAQuitAreOfferedAgainAndPaidOnce) {
+    ReadyWithoutTutorial();
+    // Once before the offer has come, and once while it is on the screen.
+    ComeBackAfterQuitting(600);
+    ComeBackAfterQuitting(300);
+    Wait(0.5);
+    EXPECT_EQ(TextOf(Offline + "Time/Heading/Away"), "15m : 00s");
+    ComeBackAfterQuitting(300);
+    Wait(0.5);
+    EXPECT_EQ(TextOf(Offline + "Time/Heading/Away"), "20m : 00s");
+    const double expected = MoneyFor(20);
+    EXPECT_EQ(TextOf(Offline + "Prizes/Money/Amount"), Zelt::ScientificNotation::ToScnString(expected, 0));
+    const double before = GameCurrency::Instance().Money.Value();
+    Press(Offline + "Collect");
+    EXPECT_NEAR(GameCurrency::Instance().Money.Value() - before, expected, 0.01);
+
+    Restart();
+    Ready();
+    Wait(0.5);
+    EXPECT_EQ(TakeReport().Windows, Names());
+}
+
+TEST_F(KeepingProgress, AnAdThatEndsAfterItsWindowHasClosedStillPaysOnce) {
+    auto& ads = Services::LocalAds::Current();
+    for (Services::LocalAdNetwork* network :
+         std::initializer_list<Services::LocalAdNetwork*>{&ads.Sticky, &ads.Adaptive, &ads.Placement}) {
+        network->Showing.DelaySeconds = 3;
+    }
+    ReadyWithoutTutorial();
+    Press("Hud/Sides/Left/DoubleProfit");
+    Tap(DoubleProfit + "Ad/Watch");
+    Back();
+    Wait(0.5);
+    EXPECT_EQ(TakeReport().Windows, Names());
+    WatchAd();
+    Wait(0.5);
+    EXPECT_NEAR(LeftOfDoubleProfit(), 1200, 10);
+
+    // The offline earnings, paid once when the window closed, are doubled when the ad ends.
+    ComeBackAfterQuitting(600);
+    Wait(0.5);
+    const double before = GameCurrency::Instance().Money.Value();
+    Tap(Offline + "Offers/Double/Watch");
+    Back();
+    EXPECT_NEAR(GameCurrency::Instance().Money.Value() - before, MoneyFor(10), 0.01);
+    WatchAd();
+    Wait(0.5);
+    EXPECT_NEAR(GameCurrency::Instance().Money.Value() - before, 2 * MoneyFor(10), 0.01);
+}
+
+TEST_F(KeepingProgress, AQuitSchedulesTheRemindersFromThen) {
+    ReadyWithoutTutorial();
+    WallClock().Advance(1800);
+    Quit();
+    const auto stored = Engine::FromJson<Services::ReminderSchedule>(
+        Engine::ReadFile(Services::LocalReminders::Current().File()).value());
+    ASSERT_FALSE(stored.Reminders.empty());
+    const std::chrono::sys_seconds first{std::chrono::seconds(stored.Reminders.front().FireTime)};
+    EXPECT_NEAR(Engine::SecondsBetween(Engine::Now(), first), 2 * 3600, 60);
+}
+
+TEST_F(KeepingProgress, APipeAnEndlessDeviceOrAHugeFileInPlaceOfTheSaveGivesWayToTheBackup) {
+    const std::string main = Data() / "saved.data.zelt";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&main] { ASSERT_EQ(::mkfifo(main.c_str(), 0600), 0); }},
+        {"an endless device", [&main] { fs::create_symlink("/dev/zero", main); }},
+        {"a huge file",
+         [this, &main] {
+             Data().Write("saved.data.zelt", "");
+             fs::resize_file(main, 1LL << 30);
+         }},
+    };
+    ExpectsWarnings = true;
+    for (const auto& [name, replace] : cases) {
+        SCOPED_TRACE(name);
+        auto record = Drive::NewGameWithoutTutorial();
+        record.World.Currency.Gems = 5;
+        PlantSave(record);
+        fs::remove(main);
+        replace();
+        Ready();
+        EXPECT_EQ(Gems(), 5);
+        EXPECT_LT(TakeReport().Seconds, 4);
+        Quit();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(main)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(main + ".damaged")));
+        fs::remove(main + ".damaged");
+        // Each case is a game of its own, which the cloud copy of the one before must not replace.
+        fs::remove_all(Data() / "cloud");
+        Restart();
+    }
+}
+
+TEST_F(KeepingProgress, BalancesBelowZeroReadAsZero) {
+    auto record = Drive::NewGameWithoutTutorial();
+    using Zelt::ScientificNotation::ScientificNotationData;
+    record.World.Currency = {.Gems = -5,
+                             .Money = ScientificNotationData(-1e6),
+                             .Reputation = ScientificNotationData(-1),
+                             .TrustEmblems = -3};
+    ReadyFrom(record);
+    const auto report = TakeReport();
+    EXPECT_EQ(report.Gems, 0);
+    EXPECT_GE(report.Money, 0);
+    EXPECT_GE(report.Reputation, 0);
+    EXPECT_EQ(report.TrustEmblems, 0);
+}
+
+} // namespace
