@@ -11,6 +11,7 @@
 #include "Zelt/Localization/Localization.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -94,6 +95,21 @@ TEST_P(Language, HasEveryEnglishEntryInLettersOfTheFont) {
         EXPECT_TRUE(!letters.empty() && std::ranges::all_of(letters, isKnown)) << table[i].Key;
     }
     EXPECT_EQ(table.size(), english.size());
+}
+
+TEST_P(Language, GivesEveryItemALineOfItsOwn) {
+    std::map<std::string, std::string> values;
+    for (const auto& entry : TableOf(GetParam())) {
+        values[entry.Key] = entry.Value;
+    }
+    std::map<std::string, std::string> owners;
+    for (const auto& room : Game::Data::Catalogue::Rooms()) {
+        for (const auto* item : room.Items()) {
+            const std::string owner = room.Name + " " + item->Name;
+            const auto [first, isNew] = owners.emplace(values[item->Description], owner);
+            EXPECT_TRUE(isNew) << owner << " says what " << first->second << " says: " << first->first;
+        }
+    }
 }
 
 TEST_P(Language, FitsEveryWindow) {
