@@ -232,6 +232,7 @@ TEST_F(Rooms, TheCardTellsWhatTheNextLevelBrings) {
     const auto& tables = *items[Tables];
     for (const Case& each :
          std::vector<Case>{{Decor, 2, rising(decor.BonusAt(2), decor.IncreaseBonus), "5 <color=#FF5858>+1</color>"},
+                           {FirstCounter, 0, " <color=#68F500>8s</color>", "<color=#FF5858>+1</color>"},
                            {FirstCounter, 1, "8s <color=#68F500>-0.15s</color>", "1 <color=#FF5858>+1</color>"},
                            {FirstCounter, 21, "5s", "21"},
                            {Tables, 0, rising("", tables.Bonus), ""},
