@@ -211,6 +211,22 @@ TEST_F(Rewards, AButtonThatSpendsGemsIsGreenOnlyWhileThereAreEnough) {
     expectGreenFrom({{Offline + "Offers/Triple", 15}});
 }
 
+TEST_F(Rewards, TheSideClosesUpBehindAnOfferThatIsGone) {
+    const auto top = [](const std::string& path) {
+        return Engine::RectTransform::Of(Find(path)).OnScreen().Area.Max.y;
+    };
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return CanTap(MoneyPanel) && CanTap(ServicePanel); }, 200));
+    const float moneyTop = top("Hud/Sides/Left/Money");
+    Press(MoneyPanel);
+    Tap(MoneyOffer + "Ad/Watch");
+    WatchAd();
+    Wait(1);
+    EXPECT_FALSE(CanTap(MoneyPanel));
+    EXPECT_EQ(top("Hud/Sides/Left/Service"), moneyTop);
+    EXPECT_TRUE(CanTap(ServicePanel));
+}
+
 TEST_F(Rewards, AnAdComesFromTheFirstNetworkThatHasOne) {
     LocalAds& ads = LocalAds::Current();
     ads.Sticky.Loading = {.Fails = true};
