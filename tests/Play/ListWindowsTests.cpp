@@ -303,6 +303,31 @@ TEST_F(RoomList, ShowsTheOpenRoomsAndOneMoreAndLeadsToThem) {
     EXPECT_EQ(TakeReport().Windows, Names{"RoomWindow"});
 }
 
+TEST_F(RoomList, HasEveryRoomThatIsBoughtAndTheInformationDeskInItsTurn) {
+    const std::string list = In("RoomList", "List/Content");
+    ReadyWithoutTutorial();
+    for (const int id : {2, 3, 4}) {
+        Room(id).Improvement.Upgrade.Upgrade();
+    }
+    Press(Button);
+    EXPECT_TRUE(IsPreviewed(15));
+    EXPECT_FALSE(IsShown(Row(15, "Link"))) << "a desk is paid by the minute, and a kind would earn nothing there";
+    Press(Row(15, "Select"));
+    EXPECT_EQ(TakeReport().Windows, Names{"RoomOpeningWindow"});
+    EXPECT_EQ(TextOf("Windows/RoomOpeningWindow/Panel/Header/Title"), "Information Desk");
+
+    CloseTopmost();
+    for (auto& room : World().Building.Rooms) {
+        if (!room.IsOpen()) {
+            room.Improvement.Upgrade.Upgrade();
+        }
+    }
+    Press(Button);
+    // In the order of the floor plan. The halls open with the rooms behind them, and are never bought.
+    EXPECT_EQ(Listed(list), (Names{"Room1", "Room14", "Room2", "Room3", "Room4", "Room15", "Room5", "Room13", "Room7",
+                                   "Room8", "Room9", "Room16", "Room10", "Room11"}));
+}
+
 TEST_F(RoomList, AKindIsLinkedToOneRoomAtATime) {
     auto record = Drive::LateGame();
     record.World.Building.Visitors = {};

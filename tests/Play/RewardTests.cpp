@@ -6,6 +6,7 @@
 #include "Game/Purchasing/Purchases.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Game/UI/RateGame.h"
+#include "Scenes/Theme/Buttons.h"
 #include "Services/Analytics.h"
 #include "Services/LocalAds.h"
 #include "Support/PlayTest.h"
@@ -177,6 +178,53 @@ TEST_P(EachBonus, TripleExperienceComesForAnAdOrForGems) {
     EXPECT_EQ(Currency().Gems.Value(), 60);
     EXPECT_EQ(NewEvents(), Names{"buy_administrators_bonus"});
     EXPECT_EQ(TextOf(card + "Heading/TimeLeft/Time"), "04h : 14m");
+}
+
+TEST_F(Rewards, AButtonThatSpendsGemsIsGreenOnlyWhileThereAreEnough) {
+    const std::string page = "Windows/RoomWindow/Panel/Body/Administrator/";
+    const auto isGreen = [](const std::string& button) {
+        return Find(button + "/Face").Find<Scenes::Theme::ButtonLook>()->IsOfUse();
+    };
+    struct Case {
+        std::string Button;
+        int Price;
+    };
+    const auto expectGreenFrom = [&](const std::vector<Case>& cases) {
+        for (const auto& [button, price] : cases) {
+            for (const int gems : {0, price - 1, price, price + 1}) {
+                Currency().Gems.Set(gems);
+                EXPECT_EQ(isGreen(button), gems >= price) << button << " with " << gems << " gems";
+            }
+        }
+    };
+    Start();
+    Press("Mall/Cafe/Ground");
+    Press("Windows/RoomOpeningWindow/Panel/Body/Buy");
+    Wait(1);
+    Press("Windows/RoomWindow/Panel/Body/Tabs/Administrator");
+    expectGreenFrom({{page + "Profile/Training/Buy", 10}, {page + "Bonus/Buttons/Buy", 40}});
+    Leave();
+    Leave();
+
+    Away(600);
+    Wait(0.5);
+    expectGreenFrom({{Offline + "Offers/Triple", 15}});
+}
+
+TEST_F(Rewards, TheSideClosesUpBehindAnOfferThatIsGone) {
+    const auto top = [](const std::string& path) {
+        return Engine::RectTransform::Of(Find(path)).OnScreen().Area.Max.y;
+    };
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return CanTap(MoneyPanel) && CanTap(ServicePanel); }, 200));
+    const float moneyTop = top("Hud/Sides/Left/Money");
+    Press(MoneyPanel);
+    Tap(MoneyOffer + "Ad/Watch");
+    WatchAd();
+    Wait(1);
+    EXPECT_FALSE(CanTap(MoneyPanel));
+    EXPECT_EQ(top("Hud/Sides/Left/Service"), moneyTop);
+    EXPECT_TRUE(CanTap(ServicePanel));
 }
 
 TEST_F(Rewards, AnAdComesFromTheFirstNetworkThatHasOne) {

@@ -232,6 +232,7 @@ TEST_F(Rooms, TheCardTellsWhatTheNextLevelBrings) {
     const auto& tables = *items[Tables];
     for (const Case& each :
          std::vector<Case>{{Decor, 2, rising(decor.BonusAt(2), decor.IncreaseBonus), "5 <color=#FF5858>+1</color>"},
+                           {FirstCounter, 0, " <color=#68F500>8s</color>", "<color=#FF5858>+1</color>"},
                            {FirstCounter, 1, "8s <color=#68F500>-0.15s</color>", "1 <color=#FF5858>+1</color>"},
                            {FirstCounter, 21, "5s", "21"},
                            {Tables, 0, rising("", tables.Bonus), ""},
@@ -318,7 +319,8 @@ TEST_F(Rooms, GemsBuyAnAdministratorExperienceUpToTheHighestLevel) {
 TEST_F(Rooms, AMissionLeadsToItsRoomOrItem) {
     ReadyWithoutTutorial();
     const Engine::Vector3 start = CameraPosition();
-    const auto solve = [&](Data::MissionType type, int room, int item) {
+    const std::string go = "Windows/MissionsWindow/Panel/Body/Group1/Mission/Solve";
+    const auto show = [&](Data::MissionType type, int room, int item) {
         Mission = {.MissionType = type,
                    .RoomId = room,
                    .TotalContentIds = item,
@@ -329,12 +331,20 @@ TEST_F(Rooms, AMissionLeadsToItsRoomOrItem) {
         EXPECT_LT(glm::distance(CameraPosition(), start), 0.01F);
         WorldState::Instance().Missions.GetItem(1)->Mission.Set(Mission);
         Press("Hud/BottomBar/Missions");
-        Press("Windows/MissionsWindow/Panel/Body/Group1/Mission/Solve");
+    };
+    const auto solve = [&](Data::MissionType type, int room, int item) {
+        show(type, room, item);
+        Press(go);
         return OpenWindows();
     };
-    EXPECT_EQ(solve(Data::MissionType::PurchaseContent, Cafe, 1), Names{}) << "in a closed room";
+    show(Data::MissionType::PurchaseContent, Cafe, 1);
+    EXPECT_FALSE(CanTap(go)) << "a place in a closed room";
     EXPECT_EQ(solve(Data::MissionType::PurchaseRoom, Cafe, 0), Names{"RoomOpeningWindow"});
     Press(Buy);
+    show(Data::MissionType::UpgradeServicePlace, Grocer, 1);
+    EXPECT_FALSE(CanTap(go));
+    Room(Grocer).Improvement.Upgrade.Upgrade();
+    EXPECT_TRUE(CanTap(go)) << "as soon as the room opens";
 
     EXPECT_EQ(solve(Data::MissionType::UpgradeServicePlace, Cafe, 2), Names{"RoomWindow"});
     EXPECT_EQ(Shown(Card + "About/Texts/Title/Name"), "Second counter");

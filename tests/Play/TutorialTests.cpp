@@ -78,6 +78,19 @@ class TutorialOnDevice : public testing::WithParamInterface<Device>, public Tuto
 protected:
     TutorialOnDevice() : Tutorial(OptionsFor(GetParam())) {}
 
+    /// Once the dialog has come to rest: Mari stands on the screen, and above every window that is open.
+    void ExpectTheDialogToCoverNoWindow() {
+        const auto area = [](const std::string& path) { return Engine::RectTransform::Of(Find(path)).OnScreen(); };
+        const std::string dialog = "Tutorial/Beginner/Dialog/Panel";
+        if (!Find(dialog).IsActiveInHierarchy() || area(dialog).Alpha < 1) {
+            return;
+        }
+        EXPECT_LE(area(dialog + "/Portrait/Guide").Area.Max.y, GetParam().Size.y);
+        for (const std::string& window : TakeReport().Windows) {
+            EXPECT_GE(area(dialog).Area.Min.y, area("Windows/" + window + "/Panel").Area.Max.y) << window;
+        }
+    }
+
     static Options OptionsFor(const Device& device) {
         Options options;
         options.Size = device.Size;
@@ -95,6 +108,7 @@ TEST_P(TutorialOnDevice, IsFinishedByTouchesWhileTheClockStands) {
         EXPECT_FALSE(IsBannerUp());
         EXPECT_THAT(Support::UnfitTexts(), IsEmpty());
         EXPECT_LE(List().size(), 1) << testing::PrintToString(List());
+        ExpectTheDialogToCoverNoWindow();
         if (CanTap("Tutorial/Beginner/Area")) {
             const auto* field = Engine::Camera::Main()->Owner().Find<Game::Selectable::TapOnField>();
             const Engine::Vector2 hand = Drive::WhereTheHandPoints().value();

@@ -155,10 +155,16 @@ void EventSystem::Begin(const Touch& touch) {
         _touchesOnInterface.push_back(touch.Id);
     }
     if (_grip) {
+        // A second finger makes a pinch of it, and a pinch is no tap.
+        if (Control* control = std::exchange(_grip->Held, {}).Get()) {
+            control->SetPressed(false);
+        }
         return;
     }
     _selection = {};
-    if (hit == nullptr) {
+    const bool isAlone = std::ranges::none_of(
+        Input::Current().Touches(), [&touch](const Touch& other) { return other.Id != touch.Id && !other.IsOver(); });
+    if (hit == nullptr || !isAlone) {
         return;
     }
     _grip = Grip{.TouchId = touch.Id, .Hit = hit};

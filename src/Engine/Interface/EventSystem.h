@@ -15,7 +15,8 @@ class ScrollView;
 struct Touch;
 
 /// Hands touches and the wheel to the interface, at the start of each frame. It follows one touch at a time, so two
-/// buttons are never clicked together. Positions are pixels from the bottom left of the screen.
+/// buttons are never clicked together, and a touch that another finger joins, or that joins one, clicks nothing: that
+/// is a pinch. Positions are pixels from the bottom left of the screen.
 class EventSystem : Pinned {
 public:
     EventSystem();

@@ -61,7 +61,7 @@ public:
           _camera(*screens.Field.Camera.Owner().Find<Engine::Camera>()),
           _cafeView(World::AddCameraPoint(root, _cafe.Plan.Overview(), World::DisplaysHeight)) {}
 
-    Steps Write(Window& missions, Switch& bottomBar) {
+    Steps Write(const MissionsParts& missions, Switch& bottomBar) {
         return Gather([&] {
             Lock(_rooms.Room.Window);
             OpenCafe();
@@ -70,18 +70,18 @@ public:
             Report("buy_service_place");
             BuyFirst(ContentType::RoomContent, "tutorial.tables");
             Report("buy_content");
-            Say({"tutorial.ready"});
+            Say({"tutorial.ready"}, DialogType::CloseOnEnded, &_rooms.Room.Panel);
             Close(_rooms.Room.Window);
 
             Say({"tutorial.next"});
             Do<SwitchGroupPart>({{{bottomBar, true}}});
-            Lock(missions);
+            Lock(missions.Window);
             Click(_screens.Hud.Missions.Button);
             Report("open_missions");
-            Do<WaitOpenWindowPart>({missions});
-            Say({"tutorial.rewards", "tutorial.farewell"});
+            Do<WaitOpenWindowPart>({missions.Window});
+            Say({"tutorial.rewards", "tutorial.farewell"}, DialogType::CloseOnEnded, &missions.Panel);
             Report("finish");
-            Unlock(missions);
+            Unlock(missions.Window);
         });
     }
 
@@ -110,7 +110,7 @@ private:
         const Steps buying = Gather([&] {
             const RoomContentPart::Setup item{_cafe.Room, room.List, _screen.Hand, room.Upgrade, type};
             Do<WaitOpenWindowPart>({room.Window});
-            Say({key});
+            Say({key}, DialogType::CloseOnEnded, &room.Panel);
             Do<SelectRoomContentPart>(item);
             Do<BuyRoomContentPart>(item);
         });
@@ -124,8 +124,10 @@ private:
         Do<SelectRoomPart>({*_rooms.Selectables.at(CafeId)});
     }
 
-    void Say(std::vector<std::string> keys, DialogType type = DialogType::CloseOnEnded) {
-        Do<BigDialogPart>({_screen.Dialog, {type, std::move(keys)}});
+    /// While a window is open, the dialog keeps it in sight, as Mari talks about what it shows.
+    void Say(std::vector<std::string> keys, DialogType type = DialogType::CloseOnEnded, Object* window = nullptr) {
+        const auto* inSight = window != nullptr ? &Engine::RectTransform::Of(*window) : nullptr;
+        Do<BigDialogPart>({_screen.Dialog, {type, std::move(keys), inSight}});
     }
 
     void Click(const Engine::Button& button) { Do<ClickButtonPart>({button, _screen.HandFromAbove}); }
@@ -171,12 +173,11 @@ TutorialBeginner& BuildBeginnerTutorial(const Screens& screens, const RoomScreen
                                         const MissionsParts& missions) {
     Object& root = Theme::Box(screens.Tutorial, "Beginner");
     Switch& bottomBar = AddVisibility(screens.Hud.BottomBar);
-    auto& tutorial =
-        root.Add<TutorialBeginner>({.Parts = Script(screens, rooms, root).Write(missions.Window, bottomBar),
-                                    .Switches = {{AddVisibility(screens.Hud.LeftSide), false},
-                                                 {AddVisibility(screens.Hud.RightSide), false},
-                                                 {AddVisibility(screens.Hud.Settings.Owner()), false},
-                                                 {bottomBar, false}}});
+    auto& tutorial = root.Add<TutorialBeginner>({.Parts = Script(screens, rooms, root).Write(missions, bottomBar),
+                                                 .Switches = {{AddVisibility(screens.Hud.LeftSide), false},
+                                                              {AddVisibility(screens.Hud.RightSide), false},
+                                                              {AddVisibility(screens.Hud.Settings.Owner()), false},
+                                                              {bottomBar, false}}});
     screens.Steps.Add(Deferred::Tutorial, tutorial);
     return tutorial;
 }

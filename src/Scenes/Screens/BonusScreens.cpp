@@ -80,7 +80,7 @@ void BuildOfferPanel(const Screens& screens, std::string name, const OfferStyle&
     Paint(side.Panel.Face, Cream, Radius - SmallGap, Insets::All(SmallGap));
     Icon(side.Panel.Face, "Icon", style.Icon, 112);
     side.Panel.Marker.SetActive(true);
-    screens.Steps.Add(Deferred::Checkers, side.Slot.Add<Checker>({window, side.Movable, side.Panel.Button}));
+    screens.Steps.Add(Deferred::Checkers, side.Keeper.Add<Checker>({window, side.Movable, side.Panel.Button}));
 }
 
 void BuildDoubleProfit(const Screens& screens) {
@@ -125,7 +125,7 @@ void BuildSubsidyNote(const Screens& screens) {
     Object& row = Row(side.Panel.Face, "Income", Tight);
     Icon(row, "Icon", "Icons/Coin", 48);
     auto& amount = FormattedLabel(row, "Amount", "bonus.money.amount", LightText.In(Gold));
-    side.Slot.Add<Game::UI::Display::ProfitAccrualDisplay>({screens.Field.Subsidy, side.Movable, amount, 0.5F});
+    side.Keeper.Add<Game::UI::Display::ProfitAccrualDisplay>({screens.Field.Subsidy, side.Movable, amount, 0.5F});
 }
 
 } // namespace

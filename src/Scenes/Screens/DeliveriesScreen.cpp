@@ -2,6 +2,7 @@
 
 #include "Game/Selectable/AnnexSelectable.h"
 #include "Game/UI/Windows/DeliveryCarWindow.h"
+#include "Scenes/Screens/OfferCards.h"
 #include "Scenes/Screens/Screens.h"
 #include "Scenes/Theme/Frames.h"
 #include "Scenes/World/Field.h"
@@ -29,8 +30,7 @@ PriceButtonGroup& BuildPrices(Object& parent) {
     const auto money = PriceButton(group, "Money", "cars.buy", "Icons/Coin");
     money.Look.GreyWhileOff(money.Root.Add<DoubleBuyButton>({money.Button, money.Price}));
     const auto gems = PriceButton(group, "Gems", "cars.buy", "Icons/Gem");
-    gems.Look.GreyWhileOff(
-        gems.Root.Add<IntBuyButton>({.Button = gems.Button, .PriceTmp = gems.Price, .IsAlwaysActive = false}));
+    SellForGems(gems);
     return group.Add<PriceButtonGroup>({{{PriceType::Money, money.Root}, {PriceType::Gems, gems.Root}}});
 }
 

@@ -126,8 +126,9 @@ SidePanelParts SidePanel(const HudParts& hud, Object& side, std::string name, Co
     const ButtonParts button = StackedButton(panel, "Button", color, {size.x, size.y});
     auto& movable = panel.Add<MovableSideUIAxisX>(
         {.SideUI = Engine::RectTransform::Of(panel),
-         .Move = isLeft ? MovableSideUIAxisX::MoveType::Right : MovableSideUIAxisX::MoveType::Left});
-    return {slot, {button, Marker(button.Face)}, movable};
+         .Move = isLeft ? MovableSideUIAxisX::MoveType::Right : MovableSideUIAxisX::MoveType::Left,
+         .Place = &slot});
+    return {side, {button, Marker(button.Face)}, movable};
 }
 
 } // namespace Scenes

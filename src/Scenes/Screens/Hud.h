@@ -51,15 +51,16 @@ HudButton SideButton(Engine::Object& side, std::string name, Engine::Sprite icon
                      Zelt::UI::Windows::Window& window);
 
 struct SidePanelParts {
-    /// Keeps the panel's place in the column, and stays active.
-    Engine::Object& Slot;
+    /// Stays active, for what slides the panel in and out.
+    Engine::Object& Keeper;
     /// Its face is a column.
     HudButton Panel;
     /// On the panel.
     Zelt::UI::Movable::MovableSideUIAxisX& Movable;
 };
 
-/// A button that slides in from the edge of one of the sides. It starts out of sight.
+/// A button that slides in from the edge of one of the sides. It starts out of sight. Its place in the column, named
+/// after it, is inactive while it is out, so that the column closes up.
 SidePanelParts SidePanel(const HudParts& hud, Engine::Object& side, std::string name, Engine::Color color = Theme::Gold,
                          Engine::Vector2 size = {210, 160});
 

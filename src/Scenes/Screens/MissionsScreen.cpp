@@ -111,7 +111,7 @@ MissionsParts BuildMissions(const Screens& screens) {
     OpenOnTap(button.Button, window);
     screens.Steps.Add(Deferred::Windows, window);
     screens.Steps.Add(Deferred::Checkers, button.Root.Add<MissionCompletedChecker>({button.Marker}));
-    return {window, frame.Close, parts};
+    return {window, frame.Panel, frame.Close, parts};
 }
 
 } // namespace Scenes

@@ -23,6 +23,8 @@ struct MissionGroupParts {
 
 struct MissionsParts {
     Game::UI::Windows::Missions::MissionsWindow& Window;
+    /// All that the window shows.
+    Engine::Object& Panel;
     Engine::Button& Close;
     std::vector<MissionGroupParts> Groups;
 };

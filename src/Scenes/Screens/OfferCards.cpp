@@ -37,18 +37,17 @@ PurchaseControl& PayButton(Object& parent, Sizing sizing, std::string event) {
 }
 
 IntBuyButton& SellForGems(const PriceButtonParts& price, std::string event) {
-    auto& buy = price.Root.Add<IntBuyButton>({price.Button, price.Price});
-    price.Root.Add<Zelt::Analytics::PurchaseAnalytics>({buy, std::move(event)});
+    auto& buy =
+        price.Root.Add<IntBuyButton>({.Button = price.Button, .PriceTmp = price.Price, .IsAlwaysActive = false});
+    price.Look.GreyWhileOff(buy);
+    if (!event.empty()) {
+        price.Root.Add<Zelt::Analytics::PurchaseAnalytics>({buy, std::move(event)});
+    }
     return buy;
 }
 
 IntBuyButton& ChestButton(Object& parent, std::string key, float height) {
-    const PriceButtonParts price = PriceButton(parent, "Buy", std::move(key), "Icons/Gem", Green, {.Height = height});
-    auto& buy =
-        price.Root.Add<IntBuyButton>({.Button = price.Button, .PriceTmp = price.Price, .IsAlwaysActive = false});
-    price.Look.GreyWhileOff(buy);
-    price.Root.Add<Zelt::Analytics::PurchaseAnalytics>({buy, "buy_chest"});
-    return buy;
+    return SellForGems(PriceButton(parent, "Buy", std::move(key), "Icons/Gem", Green, {.Height = height}), "buy_chest");
 }
 
 FormattedLocalizedTmp& Amount(Object& parent, std::string name, Engine::Sprite icon, TextStyle style) {

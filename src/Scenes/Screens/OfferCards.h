@@ -16,12 +16,12 @@ std::string NextName(const Engine::Object& parent, std::string_view stem);
 /// A button named "Buy" with a price in real money. A purchase sends the analytics event, if there is one.
 Zelt::Purchasing::PurchaseControl& PayButton(Engine::Object& parent, Engine::Sizing sizing, std::string event = {});
 
-/// Makes a price button spend gems. It stays green when they fall short, as a tap then brings the offer of more.
-/// A purchase sends the analytics event.
-Zelt::Common::Purchased::IntBuyButton& SellForGems(const Theme::PriceButtonParts& price, std::string event);
+/// Makes a price button spend gems. As every button that spends, it is green only while the purchase can be made:
+/// it is grey while the gems fall short, and a tap then brings the offer of more. A purchase sends the analytics
+/// event, if there is one.
+Zelt::Common::Purchased::IntBuyButton& SellForGems(const Theme::PriceButtonParts& price, std::string event = {});
 
-/// A button named "Buy" with a price in gems. When they fall short it is grey, but a tap still brings the offer of
-/// more.
+/// A button named "Buy" that sells a chest for gems.
 Zelt::Common::Purchased::IntBuyButton& ChestButton(Engine::Object& parent, std::string key, float height);
 
 /// An icon and an amount, side by side in the middle of a row.

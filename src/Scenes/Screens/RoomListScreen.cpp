@@ -62,8 +62,8 @@ LinkedVisitorDisplay& BuildSlot(Object& place, const RoomConfig& room) {
     auto& isEmpty = place.Add<Switch>();
     ShowWhileOn(isEmpty, empty);
     ShowWhileOff(isEmpty, linked);
-    if (room.ServicePlaces.empty()) {
-        // Nobody pays here, so no link is offered; one that a saved game has can still be undone.
+    if (room.ProfitType() != Game::Data::ImprovedBonusType::ServiceProfit) {
+        // Nobody pays here for a service, so no link is offered; one that a saved game has can still be undone.
         ShowWhileOff(isEmpty, button.Root);
     }
     return place.Add<LinkedVisitorDisplay>({picture, bonus, isEmpty, button.Button});
@@ -100,13 +100,20 @@ void BuildRoomList(const Screens& screens, const RoomScreens& rooms) {
     for (const auto& [id, target] : rooms.Selectables) {
         targets.push_back(target);
     }
+    // Every room but the halls that open with another, which the player never buys; corridor or not.
+    std::vector<const Game::GameWorld::Rooms::Common::Room*> forSale;
+    for (const World::BuiltRoom& room : screens.Field.Mall.Rooms) {
+        if (room.Plan.OpensWith == 0) {
+            forSale.push_back(&room.Room);
+        }
+    }
 
     const FrameParts frame = Sheet(screens.Windows, "RoomListWindow",
                                    {.Title = "hud.rooms", .Icon = "Icons/Rooms", .Height = TallestWindow});
     LinkedVisitorsWindow& links = BuildLinkWindow(screens.Windows);
     auto& window = frame.Root.Add<StoreWindow>({.Frame = frame.Setup,
                                                 .LinkedVisitorsWindow = links,
-                                                .Rooms = screens.Field.Mall.OrdinaryRooms,
+                                                .Rooms = std::move(forSale),
                                                 .ShopItemTemplate = SpawnRoom,
                                                 .ParentItems = ScrollList(frame.Body, "List").Content,
                                                 .RoomSelectables = targets});

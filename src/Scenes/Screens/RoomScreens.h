@@ -30,6 +30,8 @@ struct Screens;
 
 struct RoomWindowParts {
     Game::UI::Windows::Room::RoomWindow& Window;
+    /// All that the window shows.
+    Engine::Object& Panel;
     Engine::Button& Close;
     Engine::Button& Upgrade;
     /// Its content holds the entries, "Item0" and so on.

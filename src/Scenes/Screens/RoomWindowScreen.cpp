@@ -178,7 +178,7 @@ RoomWindowParts BuildRoomWindow(const Screens& screens) {
          .RequiredDisplay = card.Requirement});
     screens.Steps.Add(Deferred::Windows, content);
     screens.Steps.Add(Deferred::Windows, window);
-    return {window, frame.Close, card.Upgrade, list.View, tabs.Root};
+    return {window, frame.Panel, frame.Close, card.Upgrade, list.View, tabs.Root};
 }
 
 } // namespace Scenes

@@ -9,6 +9,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Scenes {
@@ -29,17 +30,24 @@ constexpr float HandSize = 168;
 /// From the middle of the hand's icon, as shares of its size.
 constexpr Vector2 Fingertip{-0.09F, 0.44F};
 
+constexpr float GuideSize = 520;
+/// How far the guide's picture reaches down behind the bubble.
+constexpr float GuideSunk = 220;
+constexpr float DiscSize = 340;
+constexpr float DiscSunk = 40;
+/// How far the portrait stands over the bubble. The less it does, the more of a window the dialog can stand above.
+constexpr float Headroom = std::max(GuideSize - GuideSunk, DiscSize - DiscSunk);
+
 /// The guide looks over the top edge of the bubble, with a disc behind her.
 void BuildPortrait(Object& panel) {
-    constexpr float width = 340;
-    constexpr float figure = 520;
-    Object& frame = Pin(Box(panel, "Portrait"), Placement::At(Anchor::BottomLeft, {24, BubbleSize.y}, {width, 400}));
+    Object& frame =
+        Pin(Box(panel, "Portrait"), Placement::At(Anchor::BottomLeft, {24, BubbleSize.y}, {DiscSize, Headroom}));
     frame.Add<Engine::RectMask>(Insets::All(-BubbleRadius));
-    Object& disc = Pin(Box(frame, "Disc"), Placement::At(Anchor::Bottom, {0, -40}, Vector2(width)));
+    Object& disc = Pin(Box(frame, "Disc"), Placement::At(Anchor::Bottom, {0, -DiscSunk}, Vector2(DiscSize)));
     Paint(disc, Gold, Image::Round);
     Paint(disc, Teal, Image::Round, Insets::All(BubbleRim));
-    Pin(Icon(frame, "Guide", "Models/People/GuidePortrait", figure),
-        Placement::At(Anchor::Bottom, {22, -170}, Vector2(figure)));
+    Pin(Icon(frame, "Guide", "Models/People/GuidePortrait", GuideSize),
+        Placement::At(Anchor::Bottom, {22, -GuideSunk}, Vector2(GuideSize)));
 }
 
 Engine::Text& BuildBubble(Object& panel) {
@@ -73,7 +81,7 @@ Dialog::BigDialog& BuildDialog(Object& root, StartUpSteps& steps) {
     BuildPortrait(panel);
     auto& text = root.Add<Dialog::TextDialog>({BuildBubble(panel)});
     auto& animation =
-        dialog.Add<Dialog::BigDialogAnimation>({RectTransform::Of(panel), dialog.Add<Engine::CanvasGroup>()});
+        dialog.Add<Dialog::BigDialogAnimation>({RectTransform::Of(panel), dialog.Add<Engine::CanvasGroup>(), Headroom});
     steps.Add(Deferred::Windows, text);
     steps.Add(Deferred::Windows, animation);
     return root.Add<Dialog::BigDialog>({text, animation, next});

@@ -81,10 +81,13 @@ void ButtonLook::Affect(Engine::Appearance& appearance) const {
     appearance.Area = Insets{.Bottom = -Sinking(), .Top = Sinking()}.Shrink(appearance.Area, appearance.Scale);
 }
 
+bool ButtonLook::IsOfUse() const {
+    return _control.IsInteractable() && (_state == nullptr || _state->IsOn());
+}
+
 void ButtonLook::Draw(const Engine::Appearance& appearance, std::vector<Engine::Quad>& quads) const {
-    const bool isOfUse = _control.IsInteractable() && (_state == nullptr || _state->IsOn());
     const Color greyed = IsLight(_color) ? Stone : Grey;
-    const Color face = isOfUse ? _color : greyed;
+    const Color face = IsOfUse() ? _color : greyed;
     const Engine::Vector4 corners(Radius * appearance.Scale.x);
     const Insets lip{.Bottom = Sinking() - Lip, .Top = Lip};
     appearance.Paint(

@@ -16,6 +16,8 @@ public:
     void SetColor(Color color) { _color = color; }
     /// It is also grey while it is not interactable.
     void GreyWhileOff(const IState& state) { _state = &state; }
+    /// Whether it is in its colour, not grey.
+    bool IsOfUse() const;
 
     void Affect(Engine::Appearance& appearance) const override;
     void Draw(const Engine::Appearance& appearance, std::vector<Engine::Quad>& quads) const override;

@@ -17,6 +17,7 @@ void MovableSideUI::Slide(Tween tween) {
 }
 
 void MovableSideUIAxisX::Show(std::function<void()> callback) {
+    SetPlaceActive(true);
     _setup.SideUI.Owner().SetActive(true);
     Slide(MoveTo(0).OnComplete(std::move(callback)));
 }
@@ -26,6 +27,7 @@ void MovableSideUIAxisX::Hide(std::function<void()> callback) {
         if (!_setup.IsAlwaysActive) {
             _setup.SideUI.Owner().SetActive(false);
         }
+        SetPlaceActive(false);
     };
     Slide(MoveTo(HiddenX()).OnComplete(park).OnComplete(std::move(callback)));
 }
@@ -33,7 +35,14 @@ void MovableSideUIAxisX::Hide(std::function<void()> callback) {
 void MovableSideUIAxisX::SetActive(bool isActive) {
     StopSliding();
     _setup.SideUI.SetAnchoredX(isActive ? 0 : HiddenX());
+    SetPlaceActive(isActive);
     Owner().SetActive(isActive);
+}
+
+void MovableSideUIAxisX::SetPlaceActive(bool isActive) const {
+    if (_setup.Place != nullptr) {
+        _setup.Place->SetActive(isActive);
+    }
 }
 
 float MovableSideUIAxisX::HiddenX() const {

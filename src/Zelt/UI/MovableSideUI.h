@@ -38,6 +38,9 @@ public:
         float MoveTime = DefaultMoveTime;
         /// Whether the panel stays active when it has slid out.
         bool IsAlwaysActive = true;
+        /// What keeps the panel's room in a layout, if anything: it is active only while the panel is in sight or
+        /// on its way, so that the others close up behind a panel that is out. It may hold the panel.
+        Engine::Object* Place = nullptr;
     };
 
     explicit MovableSideUIAxisX(Setup setup) : _setup(setup) {}
@@ -50,6 +53,7 @@ public:
 private:
     float HiddenX() const;
     Engine::Tween MoveTo(float x) const;
+    void SetPlaceActive(bool isActive) const;
 
     Setup _setup;
 };

@@ -134,14 +134,30 @@ TEST_F(Interface, ClickNeedsTheWholeTouchOnAReachableButton) {
     EXPECT_FALSE(EventSystem::TouchPoint(button.Owner()));
 }
 
-TEST_F(Interface, SecondFingersCancelledTouchesAndLostButtonsClickNothing) {
+TEST_F(Interface, PinchesCancelledTouchesAndLostButtonsClickNothing) {
     int clicks = 0;
     Button& first = Counting(At(Page, {0, 0}), clicks);
     Button& second = Counting(At(Page, {300, 0}), clicks);
     auto& input = Input::Current();
+    // Two fingers on buttons, on a button and beside it, beside it and on a button; each lifted in either order.
+    for (const auto& [from, to] : {std::pair(Vector2(50, 50), Vector2(350, 50)),
+                                   {Vector2(50, 50), Vector2(50, 600)},
+                                   {Vector2(50, 600), Vector2(350, 50)}}) {
+        for (const bool isFirstLiftedFirst : {true, false}) {
+            input.Press(0, from);
+            Frame();
+            input.Press(1, to);
+            Frames(2);
+            EXPECT_FALSE(first.IsPressed() || second.IsPressed());
+            input.Release(isFirstLiftedFirst ? 0 : 1, isFirstLiftedFirst ? from : to);
+            Frame();
+            input.Release(isFirstLiftedFirst ? 1 : 0, isFirstLiftedFirst ? to : from);
+            Frame();
+        }
+    }
+    EXPECT_EQ(clicks, 0);
+
     input.Press(0, {50, 50});
-    input.Press(1, {350, 50});
-    input.Release(1, {350, 50});
     Frames(3);
     EXPECT_TRUE(first.IsPressed());
     input.CancelTouches();

@@ -1,6 +1,7 @@
 #include "Game/Tutorial/Dialog/BigDialog.h"
 
 #include "Engine/Interface/Controls.h"
+#include "Engine/Interface/RectTransform.h"
 #include "Engine/Interface/Text.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Timing/Clock.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float CharacterSeconds = 0.001F;
 constexpr float SlideSeconds = 0.4F;
 constexpr float SlideDistance = 250;
+/// Between the panel and what it keeps in sight, in design units.
+constexpr float Gap = 24;
 
 /// Takes the tag that the text begins with; empty if there is none.
 std::string_view TakeTag(std::string_view& text) {
@@ -93,37 +96,49 @@ Engine::Routine TextDialog::Type(std::string text) {
 }
 
 void BigDialogAnimation::Init() {
-    _targetPosition = _dialogPanel.AnchoredPosition();
-    _startPosition = _targetPosition - Engine::Vector2(0, SlideDistance);
+    _usualPosition = _setup.DialogPanel.AnchoredPosition();
+    _targetPosition = _usualPosition;
 }
 
-void BigDialogAnimation::Show() {
-    _canvasGroup.SetAlpha(0);
-    _dialogPanel.SetAnchoredPosition(_startPosition);
+void BigDialogAnimation::Show(const Engine::RectTransform* inSight) {
+    _targetPosition = RestingPlace(inSight);
+    _setup.CanvasGroup.SetAlpha(0);
+    _setup.DialogPanel.SetAnchoredPosition(_targetPosition - Engine::Vector2(0, SlideDistance));
     Owner().SetActive(true);
     Play(SlideTo(_targetPosition, 1));
 }
 
 void BigDialogAnimation::Hide() {
-    _canvasGroup.SetAlpha(1);
-    Play(SlideTo(_startPosition, 0).OnComplete([this] {
+    _setup.CanvasGroup.SetAlpha(1);
+    Play(SlideTo(_targetPosition - Engine::Vector2(0, SlideDistance), 0).OnComplete([this] {
         Owner().SetActive(false);
         Hidden.Raise();
     }));
 }
 
+Engine::Vector2 BigDialogAnimation::RestingPlace(const Engine::RectTransform* inSight) const {
+    const Engine::RectTransform* parent = _setup.DialogPanel.Parent();
+    if (inSight == nullptr || parent == nullptr) {
+        return _usualPosition;
+    }
+    const Engine::Appearance room = parent->OnScreen();
+    const float top = (inSight->OnScreen().Area.Max.y - room.Area.Min.y) / room.Scale.y;
+    const float highest = room.Size.y - _setup.DialogPanel.Size().y - _setup.Headroom;
+    return {_usualPosition.x, std::max(std::min(top + Gap, highest), _usualPosition.y)};
+}
+
 Tween BigDialogAnimation::SlideTo(Engine::Vector2 position, float alpha) {
     using Engine::CanvasGroup;
     using Engine::RectTransform;
-    _dialogPanel.KillTweens();
-    return Tween::To(_dialogPanel, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position,
-                     SlideSeconds)
-        .With(Tween::To(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, SlideSeconds));
+    _setup.DialogPanel.KillTweens();
+    return Tween::To(_setup.DialogPanel, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                     position, SlideSeconds)
+        .With(Tween::To(_setup.CanvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, SlideSeconds));
 }
 
 void BigDialog::Show(const BigDialogData& data) {
     if (std::exchange(_type, data.DialogType) == DialogType::CloseOnEnded) {
-        _animation.Show();
+        _animation.Show(data.InSight);
     }
     _textDialog.ShowText(data.Dialogs);
 }

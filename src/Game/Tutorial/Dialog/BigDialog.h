@@ -26,6 +26,9 @@ struct BigDialogData {
     Dialog::DialogType DialogType = Dialog::DialogType::CloseOnEnded;
     /// Keys, in the order of showing.
     std::vector<std::string> Dialogs;
+    /// What the texts are about, if it is to be seen as they are read: the panel then rests above it instead of at its
+    /// usual place. It counts only when the panel slides in.
+    const Engine::RectTransform* InSight = nullptr;
 };
 
 /// Types texts out, a character a frame. A tap completes the text that is being typed, or goes on to the next.
@@ -57,26 +60,29 @@ private:
 class BigDialogAnimation final : public Engine::Component, public Zelt::Initialization::IThreadInitiation {
 public:
     struct Setup {
-        /// It stands at its resting place until Init.
+        /// It stands at its usual resting place until Init, anchored to the bottom of its parent.
         Engine::RectTransform& DialogPanel;
         Engine::CanvasGroup& CanvasGroup;
+        /// How far what stands on the panel reaches above it, in design units. It is kept on the screen.
+        float Headroom = 0;
     };
-    explicit BigDialogAnimation(Setup setup) : _dialogPanel(setup.DialogPanel), _canvasGroup(setup.CanvasGroup) {}
+    explicit BigDialogAnimation(Setup setup) : _setup(setup) {}
 
     void Init() override;
-    void Show();
+    /// With something to keep in sight, the panel rests just above it, as far as the screen allows.
+    void Show(const Engine::RectTransform* inSight = nullptr);
     void Hide();
 
     Engine::Event<> Hidden;
 
 private:
+    Engine::Vector2 RestingPlace(const Engine::RectTransform* inSight) const;
     /// Takes over from a slide that is under way.
     Engine::Tween SlideTo(Engine::Vector2 position, float alpha);
 
-    Engine::RectTransform& _dialogPanel;
-    Engine::CanvasGroup& _canvasGroup;
+    Setup _setup;
+    Engine::Vector2 _usualPosition{0};
     Engine::Vector2 _targetPosition{0};
-    Engine::Vector2 _startPosition{0};
 };
 
 /// The panel through which the tutorial talks, one dialog at a time. It belongs on an object that stays active.

@@ -17,11 +17,16 @@ using Purchasing::Offers::Chests::FreeMissionsChest;
 
 namespace {
 
-/// Whether MissionSolveHandler has a place to take the player to.
+/// Whether MissionSolveHandler has a place to take the player to. A place in a room is reached only once the room
+/// is open; the room itself is offered while it is closed.
 bool LeadsSomewhere(const Mission& mission) {
     const auto* config = mission.Config();
-    return config != nullptr && (config->MissionType == Data::MissionType::PurchaseRoom ||
-                                 config->IsAboutServicePlace() || config->IsAboutContent());
+    const auto* room = config != nullptr ? WorldState::Instance().Building.Rooms.TryGetItem(config->RoomId) : nullptr;
+    if (room == nullptr) {
+        return false;
+    }
+    return config->MissionType == Data::MissionType::PurchaseRoom ||
+           ((config->IsAboutServicePlace() || config->IsAboutContent()) && room->IsOpen());
 }
 
 } // namespace
@@ -37,6 +42,9 @@ Engine::Subscription MissionItem::Follow() {
     auto following = NowAndOn(_mission->Changed, [this] { ShowMission(); });
     following += _mission->ProgressChanged.Subscribe([this] { ShowProgress(); });
     following += _mission->Completed.Subscribe([this] { ShowCompleted(); });
+    for (const auto& room : WorldState::Instance().Building.Rooms) {
+        following += room.OpenChanged.Subscribe([this] { ShowCompleted(); });
+    }
     return following;
 }
 

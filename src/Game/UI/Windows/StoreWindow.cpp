@@ -3,7 +3,6 @@
 #include "Engine/Interface/Controls.h"
 #include "Engine/Interface/Graphics.h"
 #include "Game/Core/World/BuildingState.h"
-#include "Game/GameWorld/BuildingInterior.h"
 #include "Game/GameWorld/Rooms/Room.h"
 #include "Game/Selectable/RoomSelectable.h"
 

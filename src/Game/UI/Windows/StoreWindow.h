@@ -4,8 +4,8 @@
 #include "Zelt/Common/Preview/PreviewQueues.h"
 #include "Zelt/UI/LayoutGroup.h"
 
-namespace Game::GameWorld {
-class BuildingRooms;
+namespace Game::GameWorld::Rooms::Common {
+class Room;
 }
 namespace Game::Selectable {
 class RoomSelectable;
@@ -74,7 +74,8 @@ public:
     struct Setup {
         Window::Setup Frame;
         LinkedVisitors::LinkedVisitorsWindow& LinkedVisitorsWindow;
-        const GameWorld::BuildingRooms& Rooms;
+        /// Every room that the player can open or has, in the order in which they are meant to open.
+        std::vector<const GameWorld::Rooms::Common::Room*> Rooms;
         std::function<ShopItem&(Engine::Object& parent, const Data::Configs::RoomConfig&)> ShopItemTemplate;
         Engine::Object& ParentItems;
         std::vector<Selectable::RoomSelectable*> RoomSelectables;

@@ -46,10 +46,16 @@ void ImprovedEnergyCostsDisplay::Set(const Improved::ImprovedState& improvedStat
 }
 
 void ImprovedEnergyCostsDisplay::Render(int costs) {
-    _energyCostsDisplay.SetText(
-        _improvedState->Upgrade.Level.IsMax()
-            ? std::to_string(costs)
-            : fmt::format("{} <color=#FF5858>+{}</color>", costs, _improvedState->Config.IncreaseEnergy));
+    const auto& config = _improvedState->Config;
+    const auto& level = _improvedState->Upgrade.Level;
+    if (level.Value() == 0) {
+        // It uses nothing yet, and its first level brings the whole of its base use.
+        _energyCostsDisplay.SetText(fmt::format("<color=#FF5858>+{}</color>", config.Energy));
+        return;
+    }
+    _energyCostsDisplay.SetText(level.IsMax()
+                                    ? std::to_string(costs)
+                                    : fmt::format("{} <color=#FF5858>+{}</color>", costs, config.IncreaseEnergy));
 }
 
 void ImprovementStateDisplay::Set(const Improved::ImprovedState& improvedState) {

@@ -15,7 +15,8 @@ class ImprovedState;
 
 namespace Game::UI::Windows::Room {
 
-/// The energy that an item uses, and what its next level adds. Its object is off for an item whose levels add none.
+/// The energy that an item uses and what its next level adds, or before it is bought what buying it will use. Its
+/// object is off for an item whose levels add none.
 class ImprovedEnergyCostsDisplay final : public Zelt::UI::Display::ValueDisplay<int> {
 public:
     struct Setup {
