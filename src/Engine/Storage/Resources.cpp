@@ -53,13 +53,17 @@ std::string Resources::FileOf(std::string_view path, std::string_view extension)
     return fmt::format("{}/{}{}", _folder, path, extension);
 }
 
+std::string Resources::NameOf(std::string_view path, std::string_view extension) {
+    return fmt::format("{}{}", path, extension);
+}
+
 void Resources::Parse(std::string_view path, const std::function<void(const JsonValue&)>& read) const {
     const std::string text = ReadText(path);
     try {
-        const JsonDocument document(text, UnknownKeys::Refuse);
+        const JsonDocument document(text, KeyRules::Strict);
         read(document.Root());
     } catch (const Error& error) {
-        throw Error("{}: {}", FileOf(path), error.what());
+        throw Error("{}: {}", NameOf(path), error.what());
     }
 }
 

@@ -15,6 +15,8 @@
 namespace Engine {
 
 struct AnimationTrack {
+    static constexpr std::string_view OptionalKeys[] = {"Part", "Rest", "Swing", "Bob", "PerSecond", "Phase"};
+
     /// The whole figure if empty.
     std::string Part;
     Vector3 Rest{0};
@@ -26,6 +28,8 @@ struct AnimationTrack {
 BOOST_DESCRIBE_STRUCT(AnimationTrack, (), (Part, Rest, Swing, Bob, PerSecond, Phase))
 
 struct AnimationClip {
+    static constexpr std::string_view OptionalKeys[] = {"When"};
+
     std::string When;
     std::vector<AnimationTrack> Tracks;
 };

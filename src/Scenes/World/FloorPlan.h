@@ -36,6 +36,9 @@ struct View {
 
 /// Something that the player improves. Its pieces all show the same look.
 struct ItemPlan {
+    /// A room's improvement needs only its model.
+    static constexpr std::string_view OptionalKeys[] = {"Id", "Name", "LookLevels", "Pieces"};
+
     int Id = 1;
     /// Of its scene object.
     std::string Name;
@@ -55,6 +58,8 @@ struct ItemPlan {
 
 /// A counter or a till: one piece.
 struct ServicePlacePlan : ItemPlan {
+    static constexpr std::string_view OptionalKeys[] = {"LookLevels"};
+
     Spot Staff;
     /// Head first.
     std::vector<Spot> Queue;
@@ -75,10 +80,14 @@ struct SeatPlan {
 
 /// A content has seats (a rest place), stands (an inspection place) or neither (an empty place).
 struct ContentPlan : ItemPlan {
+    /// Seconds only where there are seats or stands.
+    static constexpr std::string_view OptionalKeys[] = {
+        "LookLevels", "Seats", "Stands", "Seconds", "IsAdditional", "Appeal", "VendingMachineIds", "RubbishBinIds"};
+
     std::vector<SeatPlan> Seats;
     std::vector<Spot> Stands;
     /// The shortest and the longest stay.
-    Engine::Vector2 Seconds{3, 6};
+    Engine::Vector2 Seconds{0};
     /// For a café's empty place: it counts as that many free places, and so brings more visitors to the mall.
     int Appeal = 0;
     /// In a waiting content: visitors call here on their way to the main group.
@@ -122,6 +131,12 @@ struct Wall {
 };
 
 struct RoomPlan {
+    /// Visits unless the room is empty, Entrance likewise, Gathering and StaffModel with service places, and
+    /// AdministratorModel with an administrator.
+    static constexpr std::string_view OptionalKeys[] = {
+        "IsCorridor", "OpensWith", "IsWaiting", "Visits",        "Walls",      "Fixtures",
+        "Emblem",     "Entrance",  "Gathering", "ServicePlaces", "StaffModel", "AdministratorModel"};
+
     int Id = 0;
     /// Of its scene object.
     std::string Name;
@@ -133,7 +148,7 @@ struct RoomPlan {
     /// Its contents form a main and an additional group.
     bool IsWaiting = false;
     /// The fewest and the most contents that one visitor uses.
-    Engine::Vector2Int Visits{1, 3};
+    Engine::Vector2Int Visits{0};
 
     Area Ground;
     WallStyle Walls = WallStyle::Room;
@@ -187,6 +202,8 @@ struct StreetPlan {
 
 /// One delivery car's bay. Each path is a list of points for a spline to pass through.
 struct BayPlan {
+    static constexpr std::string_view OptionalKeys[] = {"IsPremium"};
+
     int CarId = 0;
     bool IsPremium = false;
     std::string Model;

@@ -102,10 +102,15 @@ void CheckRoom(const RoomPlan& room) {
     for (const ServicePlacePlan& place : room.ServicePlaces) {
         Require(place.Pieces.size() == 1 && !place.Queue.empty(), place.Name, "it needs one piece and a queue");
     }
-    for (const ContentPlan& content : room.Contents) {
+    for (std::size_t i = 0; i < room.Contents.size(); ++i) {
+        const ContentPlan& content = room.Contents[i];
         Require(content.Seats.empty() || content.Stands.empty(), content.Name, "it has both seats and stands");
-        Require(content.Seconds.x > 0 && content.Seconds.x <= content.Seconds.y, content.Name,
-                "its seconds must be above 0, the shorter stay first");
+        if (!content.Seats.empty() || !content.Stands.empty()) {
+            Require(content.Seconds != Engine::Vector2(0), fmt::format("Contents[{}].Seconds", i),
+                    "the key is missing");
+            Require(content.Seconds.x > 0 && content.Seconds.x <= content.Seconds.y, content.Name,
+                    "its seconds must be above 0, the shorter stay first");
+        }
         const bool mayAppeal = room.Kind == RoomKind::Cafe && content.Seats.empty() && content.Stands.empty();
         Require(content.Appeal == 0 || (mayAppeal && content.Appeal > 0), content.Name,
                 "only a café's content without seats or stands can have an appeal, and that above 0");
@@ -113,6 +118,9 @@ void CheckRoom(const RoomPlan& room) {
             Require(ids->empty() || ids->size() == content.Pieces.size(), content.Name, "each piece needs one id");
         }
     }
+    Require(room.Kind == RoomKind::Empty || room.Visits.x > 0, "Visits", "the key is missing");
+    Require(room.ServicePlaces.empty() || !room.StaffModel.empty(), "StaffModel", "the key is missing");
+    Require(!room.Administrator || !room.AdministratorModel.empty(), "AdministratorModel", "the key is missing");
 }
 
 void CheckAgainstOthers(const RoomPlan& room, const std::vector<RoomPlan>& rooms) {

@@ -14,7 +14,7 @@ TEST(ContentChecks, NameTheAssetAndTheKeyThatAreWrong) {
         {"Data/Rooms/3", R"("Id": 3)", R"("Id": 2)", "Data/Rooms/: Id 2 is used twice"},
         {"Data/Rooms/2", R"({"Id": 2, "BonusType")", R"({"Id": 1, "BonusType")", "ServicePlaces: Id 1 is used twice"},
         {"Data/Rooms/2", R"("IncreaseBonus": -2)", R"("IncreaseBonus": -3)", "service time must stay above 0"},
-        {"Data/Rooms/2", R"("CoefPrice": 2,)", R"("CoefPrice": 2, "StartLevel": 1,)", "closed room"},
+        {"Data/Rooms/2", R"("CoefPrice": 2, "StartLevel": 0,)", R"("CoefPrice": 2, "StartLevel": 1,)", "closed room"},
         {"Data/Rooms/2", R"("TargetRoomId": 3)", R"("TargetRoomId": 9)", "TargetRoomId: there is no room 9"},
         {"Data/Rooms/3", R"("LevelTargetRoom": 1)", R"("LevelTargetRoom": 3)", "Number 2 requires can never be met"},
         {"Data/Rooms/2", R"("IncreaseEnergy": 1,)", R"("IncreaseEnergy": 17,)", "uses 84, but only 80"},
@@ -27,7 +27,7 @@ TEST(ContentChecks, NameTheAssetAndTheKeyThatAreWrong) {
         {"Data/Missions/1/3", "Gems", "Money", "mission 3: RewardType"},
         {"Data/Missions/1/4", R"(Count": 1)", R"(Count": 2)", "ContentRequiredCount must be 1"},
         {"Data/Missions/1/5", R"(Ids": 1)", R"(Ids": 2)", "mission 5: TotalContentIds"},
-        {"Purchasing/Managers/2", R"(, {"RewardType": "AutoCollect"})", "", "Bonuses must be"},
+        {"Purchasing/Managers/2", "OfflineEaringsTimeHours", "Money", "Bonuses must be"},
     };
     for (const auto& mistake : mistakes) {
         const SmallMallContent content;
