@@ -119,6 +119,8 @@ void CheckRoom(const RoomPlan& room) {
         }
     }
     Require(room.Kind == RoomKind::Empty || room.Visits.x > 0, "Visits", "the key is missing");
+    Require(!room.ServicePlaces.empty() || room.Kind == RoomKind::Empty || room.Kind == RoomKind::Rest, "ServicePlaces",
+            "a café, a shop and a queue room need one");
     Require(room.ServicePlaces.empty() || !room.StaffModel.empty(), "StaffModel", "the key is missing");
     Require(!room.Administrator || !room.AdministratorModel.empty(), "AdministratorModel", "the key is missing");
 }
