@@ -14,14 +14,6 @@
 
 namespace Scenes::World {
 
-namespace {
-
-using namespace Game::Visitors;
-using Engine::Object;
-using Game::Ways::SingleWay;
-using Game::Ways::SingleWayPoint;
-using Game::Ways::Common::WayPoint;
-
 struct VisitorPlan {
     int Id = 0;
     std::string Name;
@@ -43,6 +35,14 @@ struct CrowdPlan {
 };
 BOOST_DESCRIBE_STRUCT(CrowdPlan, (), (Kinds, Complexions))
 
+namespace {
+
+using namespace Game::Visitors;
+using Engine::Object;
+using Game::Ways::SingleWay;
+using Game::Ways::SingleWayPoint;
+using Game::Ways::Common::WayPoint;
+
 void BuildVisitor(Object& visitor, const VisitorPlan& plan, const CrowdPlan& crowd, Engine::NavSurface& ground) {
     auto& agent = visitor.Add<Engine::NavAgent>({.Surface = ground, .Speed = plan.Speed});
     auto& movement = visitor.Add<Common::VisitorMovement>({.Agent = agent});
@@ -57,7 +57,7 @@ void BuildVisitor(Object& visitor, const VisitorPlan& plan, const CrowdPlan& cro
 
 std::vector<VisitorTemplate> MakeTemplates(Engine::NavSurface& ground) {
     std::vector<VisitorTemplate> templates;
-    const auto& crowd = Engine::Resources::Current().Load<CrowdPlan>("Building/Visitors");
+    const auto& crowd = LoadCrowdPlan();
     for (const VisitorPlan& plan : crowd.Kinds) {
         const auto build = [&plan, &crowd, &ground](Object& visitor) { BuildVisitor(visitor, plan, crowd, ground); };
         templates.push_back({{.Name = plan.Name, .Build = build}, plan.Id});
@@ -94,6 +94,10 @@ std::vector<SingleWayPoint*> AddLoadPoints(Object& street, const std::vector<Loa
 }
 
 } // namespace
+
+const CrowdPlan& LoadCrowdPlan() {
+    return Engine::Resources::Current().Load<CrowdPlan>("Building/Visitors");
+}
 
 VisitorLoader& BuildCrowd(Object& mall, const FloorPlan& plan, const Game::GameWorld::Building& building,
                           Game::GameWorld::BuildingInterior& interior, StartUpSteps& steps) {
