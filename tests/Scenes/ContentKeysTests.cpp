@@ -8,6 +8,7 @@
 #include "Scenes/Screens/AdScreens.h"
 #include "Scenes/World/Crowd.h"
 #include "Scenes/World/FloorPlan.h"
+#include "Scenes/World/Walkways.h"
 #include "Support/TestRun.h"
 #include "Zelt/Common/ListHolder.h"
 #include "Zelt/Localization/Localization.h"
@@ -199,11 +200,51 @@ TEST_F(ContentKeys, AMisspeltOrUnknownKeyIsNamedWithItsFile) {
     for (const auto& change : cases) {
         const std::string original = Read(change.File.File);
         std::string text = original;
-        Content.Write(change.File.File, text.replace(text.find(change.From), std::strlen(change.From), change.To));
+        const std::size_t at = text.find(change.From);
+        ASSERT_NE(at, std::string::npos) << change.From;
+        Content.Write(change.File.File, text.replace(at, std::strlen(change.From), change.To));
         const std::string failure = FailureOf(Content.Path(), change.File).value_or("it loads");
         EXPECT_TRUE(failure.starts_with(change.Failure)) << failure;
         Content.Write(change.File.File, original);
     }
+}
+
+TEST_F(ContentKeys, AMistakeFoundWhileTheMallIsBuiltIsNamedWithItsFile) {
+    const ContentFile plan{.File = "Building/Rooms/05-Grocer.json",
+                           .Load = [] { Scenes::World::FloorPlan::Load().CheckAgainstConfigurations(); }};
+    const ContentFile looks{.File = plan.File,
+                            .Load = [] { Scenes::World::Obstacles(Scenes::World::FloorPlan::Load()); }};
+    const ContentFile site{.File = "Building/Site.json", .Load = plan.Load};
+    const ContentFile crowd{.File = "Building/Visitors.json", .Load = [] { Scenes::World::LoadCrowdPlan(); }};
+    const struct {
+        const ContentFile& File;
+        const char *From, *To, *Failure;
+    } cases[] = {
+        {plan, R"("Id": 3,)", R"("Id": 30,)", "Building/Rooms/05-Grocer.json: Id: Data/Rooms/ has no room 30"},
+        {plan, "\"Id\": 3,\n      \"Name\": \"Till3\"", "\"Id\": 4,\n      \"Name\": \"Till3\"",
+         "Building/Rooms/05-Grocer.json: ServicePlaces[2].Id: room 3 in Data/Rooms/ has no service place 4"},
+        {plan, R"("Id": 5,)", R"("Id": 6,)", "Building/Rooms/05-Grocer.json: Contents[4].Id: room 3"},
+        {plan, ",\n  \"Administrator\": [1, 8.1, 90]", "",
+         "Building/Rooms/05-Grocer.json: Administrator: room 3 in Data/Rooms/ has an administrator"},
+        {looks, "Models/Grocer/Fruit", "Models/Grocer/Frut",
+         "Building/Rooms/05-Grocer.json: Contents[0].Model: Models/Grocer/Frut1.json: the file is missing"},
+        {site, R"("CarId": 1)", R"("CarId": 11)", "Building/Site.json: Yard.Bays[0].CarId: Data/DeliveryCars/ has no"},
+        {site, R"("IsPremium": true)", R"("IsPremium": false)", "Building/Site.json: Yard.Bays[4].IsPremium"},
+        {crowd, R"({"Id": 3,)", R"({"Id": 12,)", "Building/Visitors.json: Kinds[2].Id: Game/Visitors/ has no kind 12"},
+        {crowd, "Visitors/Neighbour", "Visitors/Neighbor",
+         "Building/Visitors.json: Kinds[0].Model: Models/People/Visitors/Neighbor.json: the file is missing"},
+    };
+    for (const auto& change : cases) {
+        const std::string original = Read(change.File.File);
+        std::string text = original;
+        const std::size_t at = text.find(change.From);
+        ASSERT_NE(at, std::string::npos) << change.From;
+        Content.Write(change.File.File, text.replace(at, std::strlen(change.From), change.To));
+        const std::string failure = FailureOf(Content.Path(), change.File).value_or("it loads");
+        EXPECT_TRUE(failure.starts_with(change.Failure)) << failure;
+        Content.Write(change.File.File, original);
+    }
+    EXPECT_EQ(FailureOf(Content.Path(), plan), std::nullopt);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 std::string Resources::ReadText(std::string_view path, std::string_view extension) const {
     auto text = ReadFile(FileOf(path, extension));
     if (!text) {
-        throw Error("{}: the file is missing", FileOf(path, extension));
+        throw Error("{}: the file is missing", NameOf(path, extension));
     }
     return std::move(*text);
 }

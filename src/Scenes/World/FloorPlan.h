@@ -3,6 +3,7 @@
 // The mall as content/Building describes it. The files count from each room's own corner; once loaded, every position
 // is in the world, except for an item's spots, which count from each of its pieces.
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Math.h"
 
 #include <map>
@@ -11,6 +12,17 @@
 #include <vector>
 
 namespace Scenes::World {
+
+/// Runs a step of building the mall, and puts the place in the content before the message of its Error: a file such
+/// as "Building/Rooms/03-Cafe.json", or a key such as "Contents[2].Model".
+template <class Step>
+decltype(auto) Naming(std::string_view place, const Step& step) {
+    try {
+        return step();
+    } catch (const Engine::Error& error) {
+        throw Engine::Error("{}: {}", place, error.what());
+    }
+}
 
 /// Where something stands and which way it faces.
 struct Spot {
@@ -173,6 +185,8 @@ struct RoomPlan {
     std::string StaffModel;
     std::string AdministratorModel;
     std::optional<Spot> Administrator;
+    /// Below the content folder, for messages; not a key.
+    std::string File;
 
     Engine::Vector3 Corner() const { return {Ground.Min.x, 0, Ground.Min.y}; }
     View Overview() const;
@@ -270,6 +284,9 @@ struct FloorPlan {
 
     /// Reads the content folder. What is wrong with it is an Error that names the file.
     static FloorPlan Load();
+    /// Each room, item, administrator, bay and desk has its configuration in Data/ or Purchasing/, and each
+    /// configuration its place. What does not match is an Error that names the file of the plan and the key.
+    void CheckAgainstConfigurations() const;
 
     /// Throws if there is no such room.
     const RoomPlan& Room(int id) const;

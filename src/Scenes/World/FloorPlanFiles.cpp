@@ -1,4 +1,6 @@
 #include "Engine/Storage/Resources.h"
+#include "Game/Data/Assets.h"
+#include "Game/Data/Catalogue.h"
 #include "Scenes/World/FloorPlan.h"
 
 #include <algorithm>
@@ -166,7 +168,74 @@ void Settle(RoomPlan& room, const SitePlan& site) {
     }
 }
 
+template <class Plan>
+void MatchItems(const std::vector<Plan>& plans, const std::vector<Game::Data::Configs::ImprovedConfig>& configs,
+                std::string_view key, std::string_view noun, int roomId) {
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        Require(Game::Data::FindById(configs, plans[i].Id) != nullptr, fmt::format("{}[{}].Id", key, i),
+                fmt::format("room {} in Data/Rooms/ has no {} {}", roomId, noun, plans[i].Id));
+    }
+    for (const auto& config : configs) {
+        Require(std::ranges::find(plans, config.Id, &ItemPlan::Id) != plans.end(), key,
+                fmt::format("there is none for the {} {} of room {} in Data/Rooms/", noun, config.Id, roomId));
+    }
+}
+
+void MatchRoom(const RoomPlan& room) {
+    const auto& configs = Game::Data::Catalogue::Rooms();
+    const auto* config = Game::Data::FindById(configs, room.Id);
+    Require(config != nullptr, "Id", fmt::format("Data/Rooms/ has no room {}", room.Id));
+    MatchItems(room.ServicePlaces, config->ServicePlaces, "ServicePlaces", "service place", room.Id);
+    MatchItems(room.Contents, config->Content, "Contents", "content", room.Id);
+    Require(room.Administrator.has_value() == config->Administrator.IsAvailable, "Administrator",
+            fmt::format("room {} in Data/Rooms/ has {} administrator", room.Id,
+                        config->Administrator.IsAvailable ? "an" : "no"));
+}
+
+void MatchSite(const SitePlan& site) {
+    const auto cars = Game::Data::Catalogue::DeliveryCars();
+    for (std::size_t i = 0; i < site.Yard.Bays.size(); ++i) {
+        const BayPlan& bay = site.Yard.Bays[i];
+        const auto car = std::ranges::find(cars, bay.CarId, &Game::Data::Configs::DeliveryCarConfig::Id);
+        Require(car != cars.end(), fmt::format("Yard.Bays[{}].CarId", i),
+                fmt::format("Data/DeliveryCars/ has no car {}", bay.CarId));
+        Require(bay.IsPremium == ((*car)->ClassType == Game::Data::ClassType::Premium),
+                fmt::format("Yard.Bays[{}].IsPremium", i), "it must be true for a car of the class Premium only");
+    }
+    for (const auto* car : cars) {
+        Require(std::ranges::find(site.Yard.Bays, car->Id, &BayPlan::CarId) != site.Yard.Bays.end(), "Yard.Bays",
+                fmt::format("there is no bay for the car {} of Data/DeliveryCars/", car->Id));
+    }
+    const auto managers = Game::Data::Catalogue::Managers();
+    for (std::size_t i = 0; i < site.Office.Managers.size(); ++i) {
+        const int id = site.Office.Managers[i].Id;
+        Require(std::ranges::find(managers, id, &Game::Purchasing::Configs::ManagerOfferConfig::Id) != managers.end(),
+                fmt::format("Office.Managers[{}].Id", i), fmt::format("Purchasing/Managers/ has no manager {}", id));
+    }
+}
+
+/// Puts the file's name before the message of an Error.
+template <class Check>
+void Blaming(std::string_view file, const Check& check) {
+    try {
+        check();
+    } catch (const Engine::Error& error) {
+        throw Engine::Error("{}: {}", file, error.what());
+    }
+}
+
 } // namespace
+
+void FloorPlan::CheckAgainstConfigurations() const {
+    Blaming(Engine::Resources::NameOf("Building/Site"), [this] { MatchSite(Site); });
+    for (const RoomPlan& room : Rooms) {
+        Blaming(room.File, [&room] { MatchRoom(room); });
+    }
+    for (const auto& config : Game::Data::Catalogue::Rooms()) {
+        Require(std::ranges::find(Rooms, config.Id, &RoomPlan::Id) != Rooms.end(), "Data/Rooms/",
+                fmt::format("room {} has no floor plan in Building/Rooms/", config.Id));
+    }
+}
 
 FloorPlan FloorPlan::Load() {
     const Engine::Resources& resources = Engine::Resources::Current();
@@ -179,6 +248,7 @@ FloorPlan FloorPlan::Load() {
         resources.Parse(path, [&](const Engine::JsonValue& json) {
             RoomPlan& room = plan.Rooms.emplace_back();
             Engine::ReadJson(json, room);
+            room.File = Engine::Resources::NameOf(path);
             Settle(room, plan.Site);
             CheckRoom(room);
             CheckAgainstOthers(room, plan.Rooms);

@@ -97,7 +97,7 @@ TEST(Resources, AssetsLoadInFileNameOrderAndAFailureNamesFileAndKeyStrictly) {
               "Typo.json: Items[0].ID: unknown key; the keys here are Id, Share");
     EXPECT_EQ(FailureOf([&] { resources.Load<Room>("Short"); }), "Short.json: Items[0].Share: the key is missing");
     EXPECT_EQ(FailureOf([&] { resources.Load<Room>("Nameless"); }), "Nameless.json: Name: the key is missing");
-    EXPECT_EQ(FailureOf([&] { resources.Load<Room>("None"); }), content / "None.json: the file is missing");
+    EXPECT_EQ(FailureOf([&] { resources.Load<Room>("None"); }), "None.json: the file is missing");
     EXPECT_EQ(FailureOf([&] { resources.Setting<int>("Sea"); }), "settings.json: Sea: the key is missing");
 }
 
