@@ -214,22 +214,12 @@ void MatchSite(const SitePlan& site) {
     }
 }
 
-/// Puts the file's name before the message of an Error.
-template <class Check>
-void Blaming(std::string_view file, const Check& check) {
-    try {
-        check();
-    } catch (const Engine::Error& error) {
-        throw Engine::Error("{}: {}", file, error.what());
-    }
-}
-
 } // namespace
 
 void FloorPlan::CheckAgainstConfigurations() const {
-    Blaming(Engine::Resources::NameOf("Building/Site"), [this] { MatchSite(Site); });
+    Naming(Engine::Resources::NameOf("Building/Site"), [this] { MatchSite(Site); });
     for (const RoomPlan& room : Rooms) {
-        Blaming(room.File, [&room] { MatchRoom(room); });
+        Naming(room.File, [&room] { MatchRoom(room); });
     }
     for (const auto& config : Game::Data::Catalogue::Rooms()) {
         Require(std::ranges::find(Rooms, config.Id, &RoomPlan::Id) != Rooms.end(), "Data/Rooms/",
