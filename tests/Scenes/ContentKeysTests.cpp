@@ -99,6 +99,10 @@ const ContentFile Files[] = {
      }},
 };
 
+const ContentFile& Named(std::string_view name) {
+    return *std::ranges::find(Files, name, &ContentFile::File);
+}
+
 /// A key of a file, named as the reader names it, and the file without it.
 struct Removal {
     std::string Parent;
@@ -159,6 +163,18 @@ protected:
 
     std::string Read(std::string_view file) const { return Engine::ReadFile(Content / file).value(); }
 
+    /// How loading fails once the first `from` of the file reads `to`.
+    std::string FailureWith(const ContentFile& file, std::string_view from, std::string_view to) const {
+        const std::string original = Read(file.File);
+        std::string text = original;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        Content.Write(file.File, text.replace(at, from.size(), to));
+        const std::string failure = FailureOf(Content.Path(), file).value_or("it loads");
+        Content.Write(file.File, original);
+        return failure;
+    }
+
     Support::TemporaryFolder Content;
 };
 
@@ -192,20 +208,16 @@ TEST_F(ContentKeys, AMisspeltOrUnknownKeyIsNamedWithItsFile) {
         const ContentFile& File;
         const char *From, *To, *Failure;
     } cases[] = {
-        {Files[5], R"("OpenPrice")", R"("OpenPirce")", "Data/Rooms/03-Grocer.json: OpenPirce: unknown key"},
-        {Files[3], R"("Exit")", R"("Colour": "Red", "Exit")",
+        {Named("Data/Rooms/03-Grocer.json"), R"("OpenPrice")", R"("OpenPirce")",
+         "Data/Rooms/03-Grocer.json: OpenPirce: unknown key"},
+        {Named("Building/Rooms/05-Grocer.json"), R"("Exit")", R"("Colour": "Red", "Exit")",
          "Building/Rooms/05-Grocer.json: ServicePlaces[0].Colour: unknown key"},
-        {Files[0], R"("PerSecond")", R"("PerSec")", "Animations/Staff.json: [0].Tracks[0].PerSec: unknown key"},
+        {Named("Animations/Staff.json"), R"("PerSecond")", R"("PerSec")",
+         "Animations/Staff.json: [0].Tracks[0].PerSec: unknown key"},
     };
     for (const auto& change : cases) {
-        const std::string original = Read(change.File.File);
-        std::string text = original;
-        const std::size_t at = text.find(change.From);
-        ASSERT_NE(at, std::string::npos) << change.From;
-        Content.Write(change.File.File, text.replace(at, std::strlen(change.From), change.To));
-        const std::string failure = FailureOf(Content.Path(), change.File).value_or("it loads");
+        const std::string failure = FailureWith(change.File, change.From, change.To);
         EXPECT_TRUE(failure.starts_with(change.Failure)) << failure;
-        Content.Write(change.File.File, original);
     }
 }
 
@@ -235,14 +247,8 @@ TEST_F(ContentKeys, AMistakeFoundWhileTheMallIsBuiltIsNamedWithItsFile) {
          "Building/Visitors.json: Kinds[0].Model: Models/People/Visitors/Neighbor.json: the file is missing"},
     };
     for (const auto& change : cases) {
-        const std::string original = Read(change.File.File);
-        std::string text = original;
-        const std::size_t at = text.find(change.From);
-        ASSERT_NE(at, std::string::npos) << change.From;
-        Content.Write(change.File.File, text.replace(at, std::strlen(change.From), change.To));
-        const std::string failure = FailureOf(Content.Path(), change.File).value_or("it loads");
+        const std::string failure = FailureWith(change.File, change.From, change.To);
         EXPECT_TRUE(failure.starts_with(change.Failure)) << failure;
-        Content.Write(change.File.File, original);
     }
     EXPECT_EQ(FailureOf(Content.Path(), plan), std::nullopt);
 }
