@@ -12,6 +12,7 @@ void BuildGameScene(Engine::Object& root) {
     StartUpSteps steps;
 
     const auto plan = World::FloorPlan::Load();
+    plan.CheckAgainstConfigurations();
     const World::Field field = World::BuildField(root, plan, steps);
     BuildScreens(root, field, steps);
 

@@ -110,17 +110,30 @@ TEST(FloorPlan, HasAPlaceForAllThatCanBeBought) {
     }
 }
 
+/// The keys that every room needs and that these tests leave alone.
+constexpr std::string_view Basics = R"("Doors": [], "Colors": {}, "Improvement": {"Model": "Models/Cafe/Decor"}})";
+
 /// A content folder with the game's own site, an empty room in the north-west and one more room.
 class TwoRooms : public testing::Test {
 protected:
     TwoRooms() {
         const Support::TestRun game;
         _content.Write("Building/Site.json", Engine::Resources::Current().ReadText("Building/Site"));
-        _content.Write("Building/Rooms/1.json", R"({"Id": 1, "Name": "Store", "Ground": [-20, -20, 8, 8]})");
+        _content.Write("Building/Rooms/1.json",
+                       fmt::format(R"({{"Id": 1, "Name": "Store", "Kind": "Empty", "Ground": [-20, -20, 8, 8],
+                           "Contents": [], {})",
+                                   Basics));
     }
 
+    /// The room's Kind is Empty and it has no Contents unless the keys say otherwise.
     FloorPlan LoadWith(std::string_view roomKeys) const {
-        _content.Write("Building/Rooms/2.json", fmt::format("{{{}}}", roomKeys));
+        std::string text = fmt::format(R"({{{}, "Name": "Shop", )", roomKeys);
+        for (const auto& [key, value] : {std::pair{"Kind", R"("Empty")"}, std::pair{"Contents", "[]"}}) {
+            if (roomKeys.find(fmt::format(R"("{}":)", key)) == std::string_view::npos) {
+                text += fmt::format(R"("{}": {}, )", key, value);
+            }
+        }
+        _content.Write("Building/Rooms/2.json", text.append(Basics));
         const Support::TestRun run({.ContentFolder = _content.Path()});
         return FloorPlan::Load();
     }
@@ -131,7 +144,8 @@ private:
 
 TEST_F(TwoRooms, SpotsMoveWithTheirRoomAndTurnWithTheirPiece) {
     const FloorPlan plan = LoadWith(R"("Id": 2, "Ground": [10, -30, 6, 6], "Entrance": [1, 1, 2, 2], "Contents": [
-        {"Pieces": [[2, 3, 90]], "Seats": [{"At": [0, 1, 180, 0.25], "From": [0, 2]}]}])");
+        {"Id": 1, "Name": "Bench", "Model": "Bench", "Pieces": [[2, 3, 90]], "Seconds": [3, 6],
+         "Seats": [{"At": [0, 1, 180, 0.25], "From": [0, 2]}]}])");
 
     const Spot seat = plan.Room(2).Contents.at(0).WorldSeats().at(0).At;
     EXPECT_LT(glm::distance(seat.Position, Engine::Vector3(13, 0.25F, -27)), 0.001F);
@@ -146,11 +160,23 @@ TEST_F(TwoRooms, AMistakeIsReportedWithItsFileAndKey) {
         {R"("Id": 2, "Ground": [-13, -15, 6, 6])", "Ground: it overlaps Store"},
         {R"("Id": 2)", "Ground: the key is missing"},
         {sound + R"("Kind": "Shop")", "Entrance: the key is missing"},
+        {sound + R"("Kind": "Shop", "Entrance": [1, 1, 1, 1])", "Visits: the key is missing"},
         {sound + R"("Administrator": [1])", "Administrator: expected [x, z]"},
-        {sound + R"("Contents": [{"Name": "Rack"}])", "Rack: it needs a piece"},
-        {sound + R"("Contents": [{"Name": "Rack", "Pieces": [[1, 1]], "Seconds": [0, 4]}])", "Rack: its seconds"},
-        {sound + R"("Gathering": [1, 1, 1, 1], "ServicePlaces": [{"Name": "Till", "Pieces": [[1, 1]]}])",
+        {sound + R"("Contents": [{"Id": 1, "Name": "Rack"}])", "Contents[0].Model: the key is missing"},
+        {sound + R"("Contents": [{"Id": 1, "Name": "Rack", "Model": "Rack", "Pieces": []}])", "Rack: it needs a piece"},
+        {sound + R"("Contents": [{"Id": 1, "Name": "Rack", "Model": "Rack", "Pieces": [[1, 1]], "Stands": [[0, 1]]}])",
+         "Contents[0].Seconds: the key is missing"},
+        {sound + R"("Contents": [{"Id": 1, "Name": "Rack", "Model": "Rack", "Pieces": [[1, 1]], "Stands": [[0, 1]],
+            "Seconds": [0, 4]}])",
+         "Rack: its seconds"},
+        {sound + R"("Gathering": [1, 1, 1, 1], "ServicePlaces": [{"Id": 1, "Name": "Till", "Model": "Till",
+            "Pieces": [[1, 1]], "Staff": [0, 0], "Queue": [], "Exit": [0, 1]}])",
          "Till: it needs one piece and a queue"},
+        {sound + R"("Kind": "Shop", "Visits": [1, 1], "Entrance": [1, 1, 1, 1], "Gathering": [1, 1, 1, 1],
+            "ServicePlaces": [{"Id": 1, "Name": "Till", "Model": "Till", "Pieces": [[1, 1]], "Staff": [0, 0],
+            "Queue": [[0, 1]], "Exit": [0, 1]}])",
+         "StaffModel: the key is missing"},
+        {sound + R"("Walls": "Room", "Wals": "Hall")", "Wals: unknown key"},
     };
     for (const auto& [keys, problem] : cases) {
         std::string message;

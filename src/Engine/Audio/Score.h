@@ -24,6 +24,8 @@ struct Note {
 };
 
 struct Track {
+    static constexpr std::string_view OptionalKeys[] = {"Pan"};
+
     /// The notes of one round, in order.
     std::vector<Note> Notes() const;
     int StepCount() const;
@@ -42,6 +44,8 @@ struct Track {
 BOOST_DESCRIBE_STRUCT(Track, (), (Name, Instrument, Volume, Pan, StepsPerBeat, Bars))
 
 struct Score {
+    static constexpr std::string_view OptionalKeys[] = {"Swing", "Reverb"};
+
     float EndingTime() const { return static_cast<float>(Beats) * 60 / BeatsPerMinute; }
     void Validate() const;
 

@@ -117,7 +117,7 @@ std::vector<std::string_view> JsonValue::Keys() const {
 }
 
 void JsonValue::ExpectKeys(std::span<const std::string_view> known) const {
-    if (_unknownKeys == UnknownKeys::Ignore && IsObject()) {
+    if (!IsStrict() && IsObject()) {
         return;
     }
     for (const std::string_view key : Keys()) {
@@ -132,6 +132,11 @@ void JsonValue::Fail(std::string_view problem) const {
         throw Error("{}", problem);
     }
     throw Error("{}: {}", Path(), problem);
+}
+
+void JsonValue::FailMissing(std::string_view key) const {
+    const std::string path = Path();
+    throw Error("{}{}{}: the key is missing", path, path.empty() ? "" : ".", key);
 }
 
 JsonValue JsonValue::Child(const void* node, std::string_view key, std::size_t index) const {
@@ -154,7 +159,7 @@ std::string JsonValue::Path() const {
     return fmt::format("{}{}{}", above, above.empty() ? "" : ".", _key);
 }
 
-JsonDocument::JsonDocument(std::string_view text, UnknownKeys unknownKeys) {
+JsonDocument::JsonDocument(std::string_view text, KeyRules keyRules) {
     try {
         _tree = std::make_shared<const Tree>(Tree::parse(text));
     } catch (const Tree::exception& error) {
@@ -163,7 +168,7 @@ JsonDocument::JsonDocument(std::string_view text, UnknownKeys unknownKeys) {
         throw Error("not valid JSON: {}", message.substr(message.find(' ') + 1));
     }
     _root._node = _tree.get();
-    _root._unknownKeys = unknownKeys;
+    _root._keyRules = keyRules;
 }
 
 void JsonWriter::Bool(bool value) {

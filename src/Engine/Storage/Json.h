@@ -9,8 +9,10 @@
 #include <boost/mp11/algorithm.hpp>
 #include <glm/detail/qualifier.hpp>
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -19,14 +21,16 @@
 #include <string_view>
 
 // The one reader and writer for every record (Record.h). Keys are the fields' names, enumerations are written by
-// name, vectors are arrays of numbers, and a field whose key is missing keeps its default. A record may have a
-// `void Validate() const` that throws Error; a type with a form of its own has a `ReadJson` in its namespace.
+// name, and vectors are arrays of numbers. A record may have a `void Validate() const` that throws Error, and may name
+// the keys that content can leave out in `static constexpr std::string_view OptionalKeys[]`; a field that is a
+// std::optional can always be left out. A type with a form of its own has a `ReadJson` in its namespace.
 // Whatever is wrong with a text is an Error that names the key.
 
 namespace Engine {
 
-/// Saves ignore keys that name no field. In content such a key is a typing mistake.
-enum class UnknownKeys { Ignore, Refuse };
+/// Saves are read leniently, so that old ones keep loading: a key that names no field is ignored, and a field whose
+/// key is missing keeps its default. In content both are mistakes, unless the record names the key as optional.
+enum class KeyRules { Lenient, Strict };
 
 /// A place in a parsed text. It must not outlive the value or the document that it was taken from.
 class JsonValue {
@@ -47,10 +51,13 @@ public:
     std::optional<JsonValue> Find(std::string_view key) const&;
     /// In alphabetical order.
     std::vector<std::string_view> Keys() const;
-    /// Fails unless this is an object, and for other keys than these if unknown ones are refused.
+    /// Fails unless this is an object, and for other keys than these if the rules are strict.
     void ExpectKeys(std::span<const std::string_view> known) const;
+    bool IsStrict() const { return _keyRules == KeyRules::Strict; }
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Says that this object lacks the key.
+    [[noreturn]] void FailMissing(std::string_view key) const;
 
 private:
     friend class JsonDocument;
@@ -63,12 +70,12 @@ private:
     const JsonValue* _parent = nullptr;
     std::string_view _key;
     std::size_t _index = 0;
-    UnknownKeys _unknownKeys = UnknownKeys::Ignore;
+    KeyRules _keyRules = KeyRules::Lenient;
 };
 
 class JsonDocument {
 public:
-    JsonDocument(std::string_view text, UnknownKeys unknownKeys);
+    JsonDocument(std::string_view text, KeyRules keyRules);
     const JsonValue& Root() const& { return _root; }
 
 private:
@@ -103,6 +110,21 @@ concept Record = boost::describe::has_describe_members<T>::value;
 
 template <class T>
 concept NamedEnum = boost::describe::has_describe_enumerators<T>::value;
+
+template <class T>
+constexpr bool IsOptionalField = false;
+
+template <class T>
+constexpr bool IsOptionalField<std::optional<T>> = true;
+
+template <class T>
+bool IsOptionalKey(std::string_view key) {
+    if constexpr (requires { T::OptionalKeys; }) {
+        return std::ranges::find(T::OptionalKeys, key) != std::end(T::OptionalKeys);
+    } else {
+        return false;
+    }
+}
 
 template <Record T>
 using FieldsOf = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
@@ -172,8 +194,11 @@ void ReadJson(const JsonValue& json, T& record) {
     }();
     json.ExpectKeys(keys);
     boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
+        using Field = std::remove_cvref_t<decltype(record.*field.pointer)>;
         if (const auto value = json.Find(field.name)) {
             ReadJson(*value, record.*field.pointer);
+        } else if (json.IsStrict() && !IsOptionalField<Field> && !IsOptionalKey<T>(field.name)) {
+            json.FailMissing(field.name);
         }
     });
     if constexpr (requires { record.Validate(); }) {
@@ -228,8 +253,8 @@ T FromJson(const JsonValue& json) {
 }
 
 template <class T>
-T FromJson(std::string_view text, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
-    const JsonDocument document(text, unknownKeys);
+T FromJson(std::string_view text, KeyRules keyRules = KeyRules::Lenient) {
+    const JsonDocument document(text, keyRules);
     return FromJson<T>(document.Root());
 }
 

@@ -44,7 +44,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 std::string Resources::ReadText(std::string_view path, std::string_view extension) const {
     auto text = ReadFile(FileOf(path, extension));
     if (!text) {
-        throw Error("{}: the file is missing", FileOf(path, extension));
+        throw Error("{}: the file is missing", NameOf(path, extension));
     }
     return std::move(*text);
 }
@@ -53,13 +53,17 @@ std::string Resources::FileOf(std::string_view path, std::string_view extension)
     return fmt::format("{}/{}{}", _folder, path, extension);
 }
 
+std::string Resources::NameOf(std::string_view path, std::string_view extension) {
+    return fmt::format("{}{}", path, extension);
+}
+
 void Resources::Parse(std::string_view path, const std::function<void(const JsonValue&)>& read) const {
     const std::string text = ReadText(path);
     try {
-        const JsonDocument document(text, UnknownKeys::Refuse);
+        const JsonDocument document(text, KeyRules::Strict);
         read(document.Root());
     } catch (const Error& error) {
-        throw Error("{}: {}", FileOf(path), error.what());
+        throw Error("{}: {}", NameOf(path), error.what());
     }
 }
 

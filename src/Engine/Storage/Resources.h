@@ -13,7 +13,8 @@
 namespace Engine {
 
 /// The content folder. A resource path is a path below it, without the ".json". An asset is read once and stays
-/// where it is for the whole run. Whatever is missing or malformed is an Error that names the file and the key.
+/// where it is for the whole run. Its keys are read strictly (Json.h): whatever is missing, unknown or malformed is an
+/// Error that names the file, below the content folder, and the key.
 class Resources {
 public:
     static Resources& Current();
@@ -43,7 +44,7 @@ public:
         Parse("settings", [&](const JsonValue& json) {
             const auto value = json.Find(key);
             if (!value) {
-                json.Fail(fmt::format("{}: the key is missing", key));
+                json.FailMissing(key);
             }
             ReadJson(*value, setting);
         });
@@ -54,10 +55,12 @@ public:
     /// The resource paths of the files directly in a folder, in file-name order.
     std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json") const;
     std::string ReadText(std::string_view path, std::string_view extension = ".json") const;
-    /// The file behind a resource path, for messages.
+    /// The file behind a resource path.
     std::string FileOf(std::string_view path, std::string_view extension = ".json") const;
+    /// The file's name below the content folder, for messages: "Data/Rooms/02-Cafe.json".
+    static std::string NameOf(std::string_view path, std::string_view extension = ".json");
 
-    /// Reads a file without keeping it. An Error from `read` gets the file's name put before it.
+    /// Reads a file without keeping it. An Error from `read` gets the file's name put before it, as NameOf gives it.
     void Parse(std::string_view path, const std::function<void(const JsonValue&)>& read) const;
 
 private:

@@ -14,23 +14,6 @@
 
 namespace Engine {
 
-struct AnimationTrack {
-    /// The whole figure if empty.
-    std::string Part;
-    Vector3 Rest{0};
-    Vector3 Swing{0};
-    float Bob = 0;
-    float PerSecond = 1;
-    float Phase = 0;
-};
-BOOST_DESCRIBE_STRUCT(AnimationTrack, (), (Part, Rest, Swing, Bob, PerSecond, Phase))
-
-struct AnimationClip {
-    std::string When;
-    std::vector<AnimationTrack> Tracks;
-};
-BOOST_DESCRIBE_STRUCT(AnimationClip, (), (When, Tracks))
-
 namespace {
 
 constexpr double FadeSeconds = 0.2;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Storage/Record.h"
 
 #include <string_view>
 #include <vector>
@@ -9,7 +11,28 @@ namespace Engine {
 
 class MeshView;
 class Pose;
-struct AnimationClip;
+
+struct AnimationTrack {
+    static constexpr std::string_view OptionalKeys[] = {"Part", "Rest", "Swing", "Bob", "PerSecond", "Phase"};
+
+    /// The whole figure if empty.
+    std::string Part;
+    Vector3 Rest{0};
+    Vector3 Swing{0};
+    float Bob = 0;
+    float PerSecond = 1;
+    float Phase = 0;
+};
+BOOST_DESCRIBE_STRUCT(AnimationTrack, (), (Part, Rest, Swing, Bob, PerSecond, Phase))
+
+/// One of the clips of a controller in content/Animations.
+struct AnimationClip {
+    static constexpr std::string_view OptionalKeys[] = {"When"};
+
+    std::string When;
+    std::vector<AnimationTrack> Tracks;
+};
+BOOST_DESCRIBE_STRUCT(AnimationClip, (), (When, Tracks))
 
 /// Swings the parts of a figure. Of its controller's clips it plays the first whose parameter is set, or that needs
 /// none; content/Animations/README.md has the format. A pose is worked out only when the figure is drawn.

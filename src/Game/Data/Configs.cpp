@@ -31,8 +31,14 @@ void ImprovedConfig::Validate() const {
 }
 
 void AdministratorConfig::Validate() const {
-    Require(!IsAvailable || (Experience > 0 && MaximumLevel > 0), "Experience and MaximumLevel must be above 0");
     Require(IncreaseBonus >= 0, "IncreaseBonus must not be below 0");
+    if (IsAvailable) {
+        Require(!Name.empty(), "Name: an administrator needs one");
+        Require(!Icon.empty(), "Icon: an administrator needs one");
+        Require(IncreaseBonus > 0, "IncreaseBonus: an administrator needs one above 0");
+        Require(Experience > 0, "Experience: an administrator needs one above 0");
+        Require(MaximumLevel > 0, "MaximumLevel: an administrator needs one above 0");
+    }
 }
 
 ImprovedBonusType RoomConfig::ProfitType() const {
@@ -84,6 +90,11 @@ bool MissionConfig::IsAboutServicePlace() const {
            MissionType == Data::MissionType::UpgradeServicePlace;
 }
 
+bool MissionConfig::IsUpgrade() const {
+    return MissionType == Data::MissionType::UpgradeRoom || MissionType == Data::MissionType::UpgradeServicePlace ||
+           MissionType == Data::MissionType::UpgradeContent;
+}
+
 bool MissionConfig::IsAboutContent() const {
     return MissionType == Data::MissionType::PurchaseContent || MissionType == Data::MissionType::UpgradeContent;
 }
@@ -91,6 +102,11 @@ bool MissionConfig::IsAboutContent() const {
 void MissionConfig::Validate() const {
     Require(Id > 0, "Id must be above 0");
     Require(TargetProgress >= 0 && RewardCount >= 0, "TargetProgress and RewardCount must not be below 0");
+    const bool isPlayTime = MissionType == Data::MissionType::PlayTime;
+    Require(MissionType == Data::MissionType::Null || isPlayTime || RoomId > 0,
+            "RoomId: a mission of this type needs one above 0");
+    Require(TargetProgress > 0 || !(isPlayTime || IsUpgrade()),
+            "TargetProgress: a mission of this type needs one above 0");
     Require(ContentRequiredCount == 1 || !(IsAboutServicePlace() || IsAboutContent()),
             "ContentRequiredCount must be 1, since a mission follows one item");
 }

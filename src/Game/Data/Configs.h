@@ -25,6 +25,8 @@ namespace Configs {
 
 /// The step from level Number to the next waits until another room has reached a level.
 struct ImprovedLevelData {
+    static constexpr std::string_view OptionalKeys[] = {"Time"};
+
     int Number = 0;
     int TargetRoomId = 0;
     int LevelTargetRoom = 0;
@@ -34,6 +36,8 @@ BOOST_DESCRIBE_STRUCT(ImprovedLevelData, (), (Number, TargetRoomId, LevelTargetR
 
 /// The step from level L costs UpgradePrice times CoefPrice to the power of L.
 struct UpgradeLevelData {
+    static constexpr std::string_view OptionalKeys[] = {"Levels"};
+
     double UpgradePrice = 0;
     double CoefPrice = 0;
     int StartLevel = 0;
@@ -49,6 +53,8 @@ BOOST_DESCRIBE_STRUCT(UpgradeLevelData, (), (UpgradePrice, CoefPrice, StartLevel
 
 /// A room's own level, a service place or a content item. Bonus and Energy are those of level 1.
 struct ImprovedConfig {
+    static constexpr std::string_view OptionalKeys[] = {"Energy", "IncreaseEnergy"};
+
     int Id = 0;
     std::string Name;
     std::string Description;
@@ -68,7 +74,10 @@ BOOST_DESCRIBE_STRUCT(ImprovedConfig, (),
                       (Id, Name, Description, Icon, BonusType, Bonus, IncreaseBonus, Energy, IncreaseEnergy,
                        UpgradeLevelData))
 
+/// A room without an administrator needs only IsAvailable.
 struct AdministratorConfig {
+    static constexpr std::string_view OptionalKeys[] = {"Name", "Icon", "IncreaseBonus", "Experience", "MaximumLevel"};
+
     std::string Name;
     Engine::Sprite Icon;
     bool IsAvailable = false;
@@ -84,6 +93,7 @@ BOOST_DESCRIBE_STRUCT(AdministratorConfig, (), (Name, Icon, IsAvailable, Increas
 
 struct RoomConfig {
     static constexpr std::string_view Path = "Data/Rooms/";
+    static constexpr std::string_view OptionalKeys[] = {"ServicePlaces"};
 
     int Id = 0;
     std::string Name;
@@ -131,6 +141,9 @@ BOOST_DESCRIBE_STRUCT(DeliveryCarConfig, (),
 struct MissionConfig {
     /// Each group is a folder below it, numbered from 1 without gaps.
     static constexpr std::string_view Path = "Data/Missions/";
+    /// Each type names what it needs: Validate has the rule.
+    static constexpr std::string_view OptionalKeys[] = {"RoomId", "TotalContentIds", "ContentRequiredCount",
+                                                        "TargetProgress"};
 
     int GroupId = 0;
     int Id = 0;
@@ -145,6 +158,7 @@ struct MissionConfig {
     Data::RewardType RewardType = Data::RewardType::Null;
     int RewardCount = 0;
 
+    bool IsUpgrade() const;
     bool IsAboutServicePlace() const;
     bool IsAboutContent() const;
     void Validate() const;

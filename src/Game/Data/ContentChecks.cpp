@@ -1,5 +1,6 @@
 #include "Game/Data/ContentChecks.h"
 
+#include "Engine/Storage/Resources.h"
 #include "Game/Data/Assets.h"
 #include "Game/Data/Catalogue.h"
 
@@ -15,8 +16,30 @@ using Rooms = std::vector<RoomConfig>;
 /// The level of each room, by its id.
 using RoomLevels = std::map<int, int>;
 
-Engine::Error Mistake(const RoomConfig& room, const ImprovedConfig& item, std::string_view problem) {
-    return Engine::Error("{}: room {}, item \"{}\": {}", RoomConfig::Path, room.Id, item.Name, problem);
+/// The file below the content folder that an asset of a folder was read from.
+template <class T>
+std::string FileOf(const T& asset, std::string_view folder) {
+    auto& resources = Engine::Resources::Current();
+    const std::vector<T>& assets = resources.LoadAll<T>(folder);
+    return Engine::Resources::NameOf(resources.List(folder).at(&asset - assets.data()));
+}
+
+/// The key of one of a room's items: "Improvement", "ServicePlaces[1]" or "Content[2]".
+std::string KeyOf(const RoomConfig& room, const ImprovedConfig& item) {
+    if (&item == &room.Improvement) {
+        return "Improvement";
+    }
+    const bool isPlace =
+        &item >= room.ServicePlaces.data() && &item < room.ServicePlaces.data() + room.ServicePlaces.size();
+    return isPlace ? fmt::format("ServicePlaces[{}]", &item - room.ServicePlaces.data())
+                   : fmt::format("Content[{}]", &item - room.Content.data());
+}
+
+/// `key` goes on from the item's UpgradeLevelData.
+Engine::Error Mistake(const RoomConfig& room, const ImprovedConfig& item, std::string_view key,
+                      std::string_view problem) {
+    return Engine::Error("{}: {}.UpgradeLevelData.{}: {}", FileOf(room, RoomConfig::Path), KeyOf(room, item), key,
+                         problem);
 }
 
 /// How far an item can be raised while the rooms stay at these levels.
@@ -55,9 +78,11 @@ RoomLevels HighestLevels(const Rooms& rooms, Spending spending) {
 void CheckRequiredRoomsExist(const Rooms& rooms) {
     for (const RoomConfig& room : rooms) {
         for (const ImprovedConfig* item : room.Items()) {
-            for (const ImprovedLevelData& step : item->UpgradeLevelData.Levels) {
-                if (FindById(rooms, step.TargetRoomId) == nullptr) {
-                    throw Mistake(room, *item, fmt::format("TargetRoomId: there is no room {}", step.TargetRoomId));
+            const auto& steps = item->UpgradeLevelData.Levels;
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                if (FindById(rooms, steps[i].TargetRoomId) == nullptr) {
+                    throw Mistake(room, *item, fmt::format("Levels[{}].TargetRoomId", i),
+                                  fmt::format("there is no room {}", steps[i].TargetRoomId));
                 }
             }
         }
@@ -69,7 +94,7 @@ void CheckEveryLevelCanBeReached(const Rooms& rooms) {
     for (const RoomConfig& room : rooms) {
         for (const ImprovedConfig* item : room.Items()) {
             if (const int reach = Reach(*item, levels); reach < item->UpgradeLevelData.MaximumLevel) {
-                throw Mistake(room, *item, fmt::format("Levels: what Number {} requires can never be met", reach));
+                throw Mistake(room, *item, "Levels", fmt::format("what Number {} requires can never be met", reach));
             }
         }
     }
@@ -117,7 +142,8 @@ void CheckMissions(const Rooms& rooms) {
             try {
                 CheckMission(*mission, *missions.front(), rooms);
             } catch (const Engine::Error& error) {
-                throw Engine::Error("{}{}/: mission {}: {}", MissionConfig::Path, group, mission->Id, error.what());
+                const std::string folder = fmt::format("{}{}/", MissionConfig::Path, group);
+                throw Engine::Error("{}: {}", FileOf(*mission, folder), error.what());
             }
         }
     }

@@ -9,6 +9,9 @@ namespace Game::Improved::Data {
 
 /// The step from level L costs UpgradePrice times CoefPrice to the power of L.
 struct LevelUpgradableData {
+    /// Where the trust level sets the highest level.
+    static constexpr std::string_view OptionalKeys[] = {"MaximumLevel"};
+
     int StartLevel = 0;
     int MaximumLevel = 0;
     double UpgradePrice = 0;
@@ -22,6 +25,8 @@ namespace Game::Core::World::Visitors::Data {
 
 /// The trust level, shown as stars. Its prices are blueprints.
 struct BlueprintsConfig {
+    static constexpr std::string_view OptionalKeys[] = {"HasZeroLevel"};
+
     int StartLevel = 0;
     int MaximumLevel = 0;
     bool HasZeroLevel = false;

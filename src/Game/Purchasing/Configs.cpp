@@ -20,6 +20,7 @@ void ManagerOfferConfig::Validate() const {
     Require(Bonuses.size() >= 3 && Bonuses[0].RewardType == RewardType::ManagerBonus &&
                 Bonuses[1].RewardType == RewardType::OfflineEaringsTimeHours,
             "Bonuses must be a ManagerBonus, an OfflineEaringsTimeHours and the special bonus, in this order");
+    Require(!Bonuses[2].BonusDescription.empty(), "Bonuses[2].BonusDescription: the key is missing");
     for (const ManagerBonusData& bonus : Bonuses) {
         Require(bonus.BonusValue >= 0, "Bonuses: a BonusValue must not be below 0");
     }

@@ -18,6 +18,9 @@ namespace Game::Purchasing::Configs {
 
 /// A gem pack.
 struct SingleOfferConfig {
+    /// The payments service has the price.
+    static constexpr std::string_view OptionalKeys[] = {"Description", "Price", "ParamValue", "ParamString"};
+
     int Id = 0;
     Engine::Sprite Icon;
     std::string Name;
@@ -47,6 +50,9 @@ struct SingleOfferSetConfig {
 BOOST_DESCRIBE_STRUCT(SingleOfferSetConfig, (), (Id, Name, PaymentType, Offers))
 
 struct ManagerBonusData {
+    /// Only the special bonus shows one.
+    static constexpr std::string_view OptionalKeys[] = {"BonusDescription"};
+
     Game::Data::RewardType RewardType = Game::Data::RewardType::Null;
     double BonusValue = 0;
     std::string BonusDescription;

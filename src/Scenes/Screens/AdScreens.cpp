@@ -18,27 +18,6 @@ using namespace Zelt::Ads;
 using Services::AdPresenter;
 using Zelt::UI::Windows::Window;
 
-struct AdUnitSettings {
-    /// The preferred one first.
-    std::vector<std::string> RewardIds;
-    std::string RewardTestId;
-    std::string BannerId;
-    std::string BannerTestId;
-};
-BOOST_DESCRIBE_STRUCT(AdUnitSettings, (), (RewardIds, RewardTestId, BannerId, BannerTestId))
-
-/// "Ads" in settings.json.
-struct AdSettings {
-    bool IsTestMode = false;
-    AdUnitSettings Sticky;
-    AdUnitSettings Adaptive;
-    std::string AdaptiveKeyword;
-    std::string PlacementGameId;
-    std::string PlacementRewardId;
-};
-BOOST_DESCRIBE_STRUCT(AdSettings, (),
-                      (IsTestMode, Sticky, Adaptive, AdaptiveKeyword, PlacementGameId, PlacementRewardId))
-
 /// Shows the stand-in's card. However the player closes it, the presenter is told.
 class AdCard final : public Window {
 public:

@@ -1,9 +1,11 @@
 #include "Scenes/World/Crowd.h"
 
 #include "Engine/Drawing/MeshView.h"
+#include "Engine/Drawing/Model.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Storage/Resources.h"
 #include "Engine/World/Animator.h"
+#include "Game/Data/Catalogue.h"
 #include "Game/Visitors/Visitor.h"
 #include "Game/Visitors/VisitorAnimation.h"
 #include "Game/Visitors/VisitorSupply.h"
@@ -13,14 +15,6 @@
 #include "Scenes/World/Walkways.h"
 
 namespace Scenes::World {
-
-namespace {
-
-using namespace Game::Visitors;
-using Engine::Object;
-using Game::Ways::SingleWay;
-using Game::Ways::SingleWayPoint;
-using Game::Ways::Common::WayPoint;
 
 struct VisitorPlan {
     int Id = 0;
@@ -43,6 +37,14 @@ struct CrowdPlan {
 };
 BOOST_DESCRIBE_STRUCT(CrowdPlan, (), (Kinds, Complexions))
 
+namespace {
+
+using namespace Game::Visitors;
+using Engine::Object;
+using Game::Ways::SingleWay;
+using Game::Ways::SingleWayPoint;
+using Game::Ways::Common::WayPoint;
+
 void BuildVisitor(Object& visitor, const VisitorPlan& plan, const CrowdPlan& crowd, Engine::NavSurface& ground) {
     auto& agent = visitor.Add<Engine::NavAgent>({.Surface = ground, .Speed = plan.Speed});
     auto& movement = visitor.Add<Common::VisitorMovement>({.Agent = agent});
@@ -57,7 +59,7 @@ void BuildVisitor(Object& visitor, const VisitorPlan& plan, const CrowdPlan& cro
 
 std::vector<VisitorTemplate> MakeTemplates(Engine::NavSurface& ground) {
     std::vector<VisitorTemplate> templates;
-    const auto& crowd = Engine::Resources::Current().Load<CrowdPlan>("Building/Visitors");
+    const auto& crowd = LoadCrowdPlan();
     for (const VisitorPlan& plan : crowd.Kinds) {
         const auto build = [&plan, &crowd, &ground](Object& visitor) { BuildVisitor(visitor, plan, crowd, ground); };
         templates.push_back({{.Name = plan.Name, .Build = build}, plan.Id});
@@ -93,7 +95,31 @@ std::vector<SingleWayPoint*> AddLoadPoints(Object& street, const std::vector<Loa
     return points;
 }
 
+/// Each figure is of a kind in Game/Visitors/, and each kind has one. The models are read now, so that a mistake in
+/// one stops the start rather than the first visitor of its kind.
+void CheckKinds(const CrowdPlan& crowd) {
+    const auto kinds = Game::Data::Catalogue::Visitors();
+    for (std::size_t i = 0; i < crowd.Kinds.size(); ++i) {
+        const VisitorPlan& plan = crowd.Kinds[i];
+        if (std::ranges::none_of(kinds, [&plan](const auto* kind) { return kind->Id == plan.Id; })) {
+            throw Engine::Error("Kinds[{}].Id: Game/Visitors/ has no kind {}", i, plan.Id);
+        }
+        Naming(fmt::format("Kinds[{}].Model", i), [&plan] { Engine::Model::Load(plan.Model); });
+    }
+    for (const auto* kind : kinds) {
+        if (std::ranges::find(crowd.Kinds, kind->Id, &VisitorPlan::Id) == crowd.Kinds.end()) {
+            throw Engine::Error("Kinds: there is no figure for the kind {} of Game/Visitors/", kind->Id);
+        }
+    }
+}
+
 } // namespace
+
+const CrowdPlan& LoadCrowdPlan() {
+    const auto& crowd = Engine::Resources::Current().Load<CrowdPlan>("Building/Visitors");
+    Naming(Engine::Resources::NameOf("Building/Visitors"), [&crowd] { CheckKinds(crowd); });
+    return crowd;
+}
 
 VisitorLoader& BuildCrowd(Object& mall, const FloorPlan& plan, const Game::GameWorld::Building& building,
                           Game::GameWorld::BuildingInterior& interior, StartUpSteps& steps) {

@@ -19,6 +19,12 @@ class StartUpSteps;
 
 namespace Scenes::World {
 
+struct CrowdPlan;
+
+/// The figure of each visitor kind, from Building/Visitors.json. A figure of a kind that Game/Visitors/ lacks, and a
+/// kind without a figure, are an Error.
+const CrowdPlan& LoadCrowdPlan();
+
 /// The ground that visitors walk on, their pool ("Visitors"), the ways of the street and the supply that fills them.
 Game::Visitors::VisitorLoader& BuildCrowd(Engine::Object& mall, const FloorPlan& plan,
                                           const Game::GameWorld::Building& building,

@@ -3,6 +3,7 @@
 // The mall as content/Building describes it. The files count from each room's own corner; once loaded, every position
 // is in the world, except for an item's spots, which count from each of its pieces.
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Math.h"
 
 #include <map>
@@ -11,6 +12,17 @@
 #include <vector>
 
 namespace Scenes::World {
+
+/// Runs a step of building the mall, and puts the place in the content before the message of its Error: a file such
+/// as "Building/Rooms/03-Cafe.json", or a key such as "Contents[2].Model".
+template <class Step>
+decltype(auto) Naming(std::string_view place, const Step& step) {
+    try {
+        return step();
+    } catch (const Engine::Error& error) {
+        throw Engine::Error("{}: {}", place, error.what());
+    }
+}
 
 /// Where something stands and which way it faces.
 struct Spot {
@@ -36,6 +48,9 @@ struct View {
 
 /// Something that the player improves. Its pieces all show the same look.
 struct ItemPlan {
+    /// A room's improvement needs only its model.
+    static constexpr std::string_view OptionalKeys[] = {"Id", "Name", "LookLevels", "Pieces"};
+
     int Id = 1;
     /// Of its scene object.
     std::string Name;
@@ -55,6 +70,8 @@ struct ItemPlan {
 
 /// A counter or a till: one piece.
 struct ServicePlacePlan : ItemPlan {
+    static constexpr std::string_view OptionalKeys[] = {"LookLevels"};
+
     Spot Staff;
     /// Head first.
     std::vector<Spot> Queue;
@@ -75,10 +92,14 @@ struct SeatPlan {
 
 /// A content has seats (a rest place), stands (an inspection place) or neither (an empty place).
 struct ContentPlan : ItemPlan {
+    /// Seconds only where there are seats or stands.
+    static constexpr std::string_view OptionalKeys[] = {
+        "LookLevels", "Seats", "Stands", "Seconds", "IsAdditional", "Appeal", "VendingMachineIds", "RubbishBinIds"};
+
     std::vector<SeatPlan> Seats;
     std::vector<Spot> Stands;
     /// The shortest and the longest stay.
-    Engine::Vector2 Seconds{3, 6};
+    Engine::Vector2 Seconds{0};
     /// For a café's empty place: it counts as that many free places, and so brings more visitors to the mall.
     int Appeal = 0;
     /// In a waiting content: visitors call here on their way to the main group.
@@ -122,6 +143,12 @@ struct Wall {
 };
 
 struct RoomPlan {
+    /// Visits unless the room is empty, Entrance likewise, Gathering and StaffModel with service places, and
+    /// AdministratorModel with an administrator.
+    static constexpr std::string_view OptionalKeys[] = {
+        "IsCorridor", "OpensWith", "IsWaiting", "Visits",        "Walls",      "Fixtures",
+        "Emblem",     "Entrance",  "Gathering", "ServicePlaces", "StaffModel", "AdministratorModel"};
+
     int Id = 0;
     /// Of its scene object.
     std::string Name;
@@ -133,7 +160,7 @@ struct RoomPlan {
     /// Its contents form a main and an additional group.
     bool IsWaiting = false;
     /// The fewest and the most contents that one visitor uses.
-    Engine::Vector2Int Visits{1, 3};
+    Engine::Vector2Int Visits{0};
 
     Area Ground;
     WallStyle Walls = WallStyle::Room;
@@ -158,6 +185,8 @@ struct RoomPlan {
     std::string StaffModel;
     std::string AdministratorModel;
     std::optional<Spot> Administrator;
+    /// Below the content folder, for messages; not a key.
+    std::string File;
 
     Engine::Vector3 Corner() const { return {Ground.Min.x, 0, Ground.Min.y}; }
     View Overview() const;
@@ -187,6 +216,8 @@ struct StreetPlan {
 
 /// One delivery car's bay. Each path is a list of points for a spline to pass through.
 struct BayPlan {
+    static constexpr std::string_view OptionalKeys[] = {"IsPremium"};
+
     int CarId = 0;
     bool IsPremium = false;
     std::string Model;
@@ -253,6 +284,9 @@ struct FloorPlan {
 
     /// Reads the content folder. What is wrong with it is an Error that names the file.
     static FloorPlan Load();
+    /// Each room, item, administrator, bay and desk has its configuration in Data/ or Purchasing/, and each
+    /// configuration its place. What does not match is an Error that names the file of the plan and the key.
+    void CheckAgainstConfigurations() const;
 
     /// Throws if there is no such room.
     const RoomPlan& Room(int id) const;

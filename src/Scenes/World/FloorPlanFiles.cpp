@@ -1,4 +1,6 @@
 #include "Engine/Storage/Resources.h"
+#include "Game/Data/Assets.h"
+#include "Game/Data/Catalogue.h"
 #include "Scenes/World/FloorPlan.h"
 
 #include <algorithm>
@@ -102,10 +104,15 @@ void CheckRoom(const RoomPlan& room) {
     for (const ServicePlacePlan& place : room.ServicePlaces) {
         Require(place.Pieces.size() == 1 && !place.Queue.empty(), place.Name, "it needs one piece and a queue");
     }
-    for (const ContentPlan& content : room.Contents) {
+    for (std::size_t i = 0; i < room.Contents.size(); ++i) {
+        const ContentPlan& content = room.Contents[i];
         Require(content.Seats.empty() || content.Stands.empty(), content.Name, "it has both seats and stands");
-        Require(content.Seconds.x > 0 && content.Seconds.x <= content.Seconds.y, content.Name,
-                "its seconds must be above 0, the shorter stay first");
+        if (!content.Seats.empty() || !content.Stands.empty()) {
+            Require(content.Seconds != Engine::Vector2(0), fmt::format("Contents[{}].Seconds", i),
+                    "the key is missing");
+            Require(content.Seconds.x > 0 && content.Seconds.x <= content.Seconds.y, content.Name,
+                    "its seconds must be above 0, the shorter stay first");
+        }
         const bool mayAppeal = room.Kind == RoomKind::Cafe && content.Seats.empty() && content.Stands.empty();
         Require(content.Appeal == 0 || (mayAppeal && content.Appeal > 0), content.Name,
                 "only a café's content without seats or stands can have an appeal, and that above 0");
@@ -113,6 +120,11 @@ void CheckRoom(const RoomPlan& room) {
             Require(ids->empty() || ids->size() == content.Pieces.size(), content.Name, "each piece needs one id");
         }
     }
+    Require(room.Kind == RoomKind::Empty || room.Visits.x > 0, "Visits", "the key is missing");
+    Require(!room.ServicePlaces.empty() || room.Kind == RoomKind::Empty || room.Kind == RoomKind::Rest, "ServicePlaces",
+            "a café, a shop and a queue room need one");
+    Require(room.ServicePlaces.empty() || !room.StaffModel.empty(), "StaffModel", "the key is missing");
+    Require(!room.Administrator || !room.AdministratorModel.empty(), "AdministratorModel", "the key is missing");
 }
 
 void CheckAgainstOthers(const RoomPlan& room, const std::vector<RoomPlan>& rooms) {
@@ -156,7 +168,64 @@ void Settle(RoomPlan& room, const SitePlan& site) {
     }
 }
 
+template <class Plan>
+void MatchItems(const std::vector<Plan>& plans, const std::vector<Game::Data::Configs::ImprovedConfig>& configs,
+                std::string_view key, std::string_view noun, int roomId) {
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        Require(Game::Data::FindById(configs, plans[i].Id) != nullptr, fmt::format("{}[{}].Id", key, i),
+                fmt::format("room {} in Data/Rooms/ has no {} {}", roomId, noun, plans[i].Id));
+    }
+    for (const auto& config : configs) {
+        Require(std::ranges::find(plans, config.Id, &ItemPlan::Id) != plans.end(), key,
+                fmt::format("there is none for the {} {} of room {} in Data/Rooms/", noun, config.Id, roomId));
+    }
+}
+
+void MatchRoom(const RoomPlan& room) {
+    const auto& configs = Game::Data::Catalogue::Rooms();
+    const auto* config = Game::Data::FindById(configs, room.Id);
+    Require(config != nullptr, "Id", fmt::format("Data/Rooms/ has no room {}", room.Id));
+    MatchItems(room.ServicePlaces, config->ServicePlaces, "ServicePlaces", "service place", room.Id);
+    MatchItems(room.Contents, config->Content, "Contents", "content", room.Id);
+    Require(room.Administrator.has_value() == config->Administrator.IsAvailable, "Administrator",
+            fmt::format("room {} in Data/Rooms/ has {} administrator", room.Id,
+                        config->Administrator.IsAvailable ? "an" : "no"));
+}
+
+void MatchSite(const SitePlan& site) {
+    const auto cars = Game::Data::Catalogue::DeliveryCars();
+    for (std::size_t i = 0; i < site.Yard.Bays.size(); ++i) {
+        const BayPlan& bay = site.Yard.Bays[i];
+        const auto car = std::ranges::find(cars, bay.CarId, &Game::Data::Configs::DeliveryCarConfig::Id);
+        Require(car != cars.end(), fmt::format("Yard.Bays[{}].CarId", i),
+                fmt::format("Data/DeliveryCars/ has no car {}", bay.CarId));
+        Require(bay.IsPremium == ((*car)->ClassType == Game::Data::ClassType::Premium),
+                fmt::format("Yard.Bays[{}].IsPremium", i), "it must be true for a car of the class Premium only");
+    }
+    for (const auto* car : cars) {
+        Require(std::ranges::find(site.Yard.Bays, car->Id, &BayPlan::CarId) != site.Yard.Bays.end(), "Yard.Bays",
+                fmt::format("there is no bay for the car {} of Data/DeliveryCars/", car->Id));
+    }
+    const auto managers = Game::Data::Catalogue::Managers();
+    for (std::size_t i = 0; i < site.Office.Managers.size(); ++i) {
+        const int id = site.Office.Managers[i].Id;
+        Require(std::ranges::find(managers, id, &Game::Purchasing::Configs::ManagerOfferConfig::Id) != managers.end(),
+                fmt::format("Office.Managers[{}].Id", i), fmt::format("Purchasing/Managers/ has no manager {}", id));
+    }
+}
+
 } // namespace
+
+void FloorPlan::CheckAgainstConfigurations() const {
+    Naming(Engine::Resources::NameOf("Building/Site"), [this] { MatchSite(Site); });
+    for (const RoomPlan& room : Rooms) {
+        Naming(room.File, [&room] { MatchRoom(room); });
+    }
+    for (const auto& config : Game::Data::Catalogue::Rooms()) {
+        Require(std::ranges::find(Rooms, config.Id, &RoomPlan::Id) != Rooms.end(), "Data/Rooms/",
+                fmt::format("room {} has no floor plan in Building/Rooms/", config.Id));
+    }
+}
 
 FloorPlan FloorPlan::Load() {
     const Engine::Resources& resources = Engine::Resources::Current();
@@ -169,6 +238,7 @@ FloorPlan FloorPlan::Load() {
         resources.Parse(path, [&](const Engine::JsonValue& json) {
             RoomPlan& room = plan.Rooms.emplace_back();
             Engine::ReadJson(json, room);
+            room.File = Engine::Resources::NameOf(path);
             Settle(room, plan.Site);
             CheckRoom(room);
             CheckAgainstOthers(room, plan.Rooms);

@@ -1,8 +1,10 @@
 #include "Scenes/World/Income.h"
 
 #include "Engine/Drawing/MeshView.h"
+#include "Engine/Drawing/Model.h"
 #include "Engine/Drawing/WorldSprite.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Storage/Resources.h"
 #include "Engine/World/Collider.h"
 #include "Game/Acruals/SubsidyAccrual.h"
 #include "Game/GameWorld/Delivery/DeliveryCarInspection.h"
@@ -150,6 +152,10 @@ void AddDeliveries(Object& yard, const YardPlan& plan, StartUpSteps& steps) {
     DeliveryCarInspectionCollection::Setup bays;
     auto& road = yard.Add<ExitRoad>();
     for (int secondsEarly = 0; const BayPlan& bay : plan.Bays) {
+        // Read now, so that a mistake in it stops the start rather than the first delivery.
+        const std::string place =
+            fmt::format("{}: Yard.Bays[{}].Model", Engine::Resources::NameOf("Building/Site"), &bay - plan.Bays.data());
+        Naming(place, [&bay] { Engine::Model::Load(bay.Model); });
         (bay.IsPremium ? bays.PremiumCars : bays.StandartCars).push_back(&AddBay(yard, bay, road, secondsEarly));
         secondsEarly += SecondsBetweenArrivals;
     }

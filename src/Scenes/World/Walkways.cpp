@@ -1,6 +1,9 @@
 #include "Scenes/World/Walkways.h"
 
 #include "Engine/Drawing/Model.h"
+#include "Engine/Storage/Resources.h"
+
+#include <fmt/core.h>
 
 namespace Scenes::World {
 
@@ -41,26 +44,30 @@ std::vector<Engine::Footprint> Floors(const FloorPlan& plan) {
 
 std::vector<Engine::Footprint> Obstacles(const FloorPlan& plan) {
     std::vector<Engine::Footprint> obstacles;
-    for (const std::string& model : plan.Site.Scenery) {
-        AddModel(obstacles, model, {Spot{}});
-    }
+    Naming(Engine::Resources::NameOf("Building/Site"), [&] {
+        for (std::size_t i = 0; i < plan.Site.Scenery.size(); ++i) {
+            Naming(fmt::format("Scenery[{}]", i), [&] { AddModel(obstacles, plan.Site.Scenery[i], {Spot{}}); });
+        }
+    });
     for (const RoomPlan& room : plan.Rooms) {
         for (const Wall& wall : plan.WallsOf(room)) {
             obstacles.push_back(FootprintOf(wall.Ground));
         }
-        if (!room.Fixtures.empty()) {
-            AddModel(obstacles, room.Fixtures, {Spot{room.Corner()}});
-        }
         if (room.Administrator) {
             obstacles.push_back({room.Administrator->Position, FigureSize, room.Administrator->Rotation()});
         }
-        AddItem(obstacles, room.Improvement);
-        for (const ServicePlacePlan& place : room.ServicePlaces) {
-            AddItem(obstacles, place);
-        }
-        for (const ContentPlan& content : room.Contents) {
-            AddItem(obstacles, content);
-        }
+        Naming(room.File, [&] {
+            if (!room.Fixtures.empty()) {
+                Naming("Fixtures", [&] { AddModel(obstacles, room.Fixtures, {Spot{room.Corner()}}); });
+            }
+            Naming("Improvement.Model", [&] { AddItem(obstacles, room.Improvement); });
+            for (std::size_t i = 0; i < room.ServicePlaces.size(); ++i) {
+                Naming(fmt::format("ServicePlaces[{}].Model", i), [&] { AddItem(obstacles, room.ServicePlaces[i]); });
+            }
+            for (std::size_t i = 0; i < room.Contents.size(); ++i) {
+                Naming(fmt::format("Contents[{}].Model", i), [&] { AddItem(obstacles, room.Contents[i]); });
+            }
+        });
     }
     return obstacles;
 }

@@ -12,6 +12,8 @@ class IReminders;
 namespace Zelt::Notification {
 
 struct DateTimeNotificationData {
+    static constexpr std::string_view OptionalKeys[] = {"Days", "Hours", "Minutes"};
+
     int Days = 0;
     int Hours = 0;
     int Minutes = 0;

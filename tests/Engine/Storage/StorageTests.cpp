@@ -30,6 +30,8 @@ struct Item {
 BOOST_DESCRIBE_STRUCT(Item, (), (Id, Share))
 
 struct Room {
+    static constexpr std::string_view OptionalKeys[] = {"Type", "Date", "Price", "IsOpen", "Items"};
+
     std::string Name;
     Kind Type = Kind::Shop;
     std::int64_t Date = 0;
@@ -75,12 +77,14 @@ TEST(Json, AFailureNamesTheKey) {
     }
 }
 
-TEST(Resources, AssetsLoadInFileNameOrderAndAFailureNamesFileAndKey) {
+TEST(Resources, AssetsLoadInFileNameOrderAndAFailureNamesFileAndKeyStrictly) {
     const Support::TemporaryFolder content;
     content.Write("Rooms/b.json", R"({"Name":"second"})");
     content.Write("Rooms/a.json", R"({"Name":"first"})");
     content.Write("Rooms/notes.txt", "not an asset");
-    content.Write("Typo.json", R"({"Items":[{"ID":1}]})");
+    content.Write("Typo.json", R"({"Name":"typo","Items":[{"ID":1}]})");
+    content.Write("Short.json", R"({"Name":"short","Items":[{"Id":1}]})");
+    content.Write("Nameless.json", R"({"Price":1})");
     content.Write("settings.json", R"({"Sky":"#FF000080"})");
     const Support::TestRun run({.ContentFolder = content.Path()});
     auto& resources = Resources::Current();
@@ -91,9 +95,11 @@ TEST(Resources, AssetsLoadInFileNameOrderAndAFailureNamesFileAndKey) {
     EXPECT_EQ(resources.Setting<Color>("Sky"), Color::Hex(0xFF0000, 128.0F / 255));
 
     EXPECT_EQ(FailureOf([&] { resources.Load<Room>("Typo"); }),
-              content / "Typo.json: Items[0].ID: unknown key; the keys here are Id, Share");
-    EXPECT_EQ(FailureOf([&] { resources.Load<Room>("None"); }), content / "None.json: the file is missing");
-    EXPECT_EQ(FailureOf([&] { resources.Setting<int>("Sea"); }), content / "settings.json: Sea: the key is missing");
+              "Typo.json: Items[0].ID: unknown key; the keys here are Id, Share");
+    EXPECT_EQ(FailureOf([&] { resources.Load<Room>("Short"); }), "Short.json: Items[0].Share: the key is missing");
+    EXPECT_EQ(FailureOf([&] { resources.Load<Room>("Nameless"); }), "Nameless.json: Name: the key is missing");
+    EXPECT_EQ(FailureOf([&] { resources.Load<Room>("None"); }), "None.json: the file is missing");
+    EXPECT_EQ(FailureOf([&] { resources.Setting<int>("Sea"); }), "settings.json: Sea: the key is missing");
 }
 
 struct Storage : testing::Test, Support::TestRun {
