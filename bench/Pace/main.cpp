@@ -6,6 +6,7 @@
 #include "Engine/Core/Frame.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/World/WorldState.h"
+#include "Paybacks.h"
 #include "Support/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -56,12 +57,18 @@ private:
     std::set<int> _seen;
 };
 
-/// Plays, and calls back at every whole second with the seconds that this run of the game has lasted.
-void PlayWatched(Driver& game, double seconds, const std::function<void(double)>& look) {
+/// Plays, and calls back at every whole second, and on every frame if asked, with the seconds that this run of the
+/// game has lasted.
+void PlayWatched(Driver& game, double seconds, const std::function<void(double)>& look,
+                 const std::function<void(double)>& eachFrame = {}) {
     game.Ready();
     double next = 0;
     const auto watching = Engine::FrameSteps::Current().Layout.Subscribe([&] {
-        if (const double now = Engine::Clock::Current().Seconds(); now >= next) {
+        const double now = Engine::Clock::Current().Seconds();
+        if (eachFrame) {
+            eachFrame(now);
+        }
+        if (now >= next) {
             next = std::floor(now) + 1;
             look(now);
         }
@@ -136,15 +143,18 @@ struct Standing {
     }
 };
 
-bool MeasureDays(Driver& game, int leastDays) {
+bool MeasureDays(Driver& game, int leastDays, bool isEveryPayback) {
     fmt::print("\nFifteen minutes four times a day\n");
     Openings openings;
+    Pace::Paybacks paybacks;
     double played = 0;
     double allOpen = Never;
     int levels = 0;
     for (int day = 1; day <= leastDays || (day <= LastDay && allOpen == Never); ++day) {
         for (const double hours : HoursBetweenSittings) {
-            PlayWatched(game, SittingSeconds, [&](double now) { openings.Look(day, played + now); });
+            PlayWatched(
+                game, SittingSeconds, [&](double now) { openings.Look(day, played + now); },
+                [&](double now) { paybacks.Look(day, played + now); });
             played += SittingSeconds;
 
             const Standing now;
@@ -164,7 +174,11 @@ bool MeasureDays(Driver& game, int leastDays) {
             game.Restart();
         }
     }
-    return Check("Every room open on day", allOpen, 4, LastDay, "");
+    paybacks.Print(isEveryPayback);
+    fmt::print("\n");
+    bool holds = Check("Every room open on day", allOpen, 4, LastDay, "");
+    holds &= Check("Per-minute payback over service rooms'", paybacks.WorstRatio(), 0, 3, "times");
+    return holds;
 }
 
 /// Runs a measurement on a new game.
@@ -181,17 +195,19 @@ int main(int argc, char** argv) {
     Driver::Options options;
     int leastDays = 0;
     bool isShort = false;
+    bool isEveryPayback = false;
     CLI::App command("Plays new games, prints when each room opened, and fails if the pace is off.", "marigold-pace");
     command.add_option("--seed", options.Seed, "Seeds the game's random source");
     command.add_option("--content", options.ContentFolder, "Other content than the game's own");
     command.add_option("--days", leastDays, "Plays on until this day, even with every room open");
     command.add_flag("--short", isShort, "Measures only the first half hour");
+    command.add_flag("--every-payback", isEveryPayback, "Lists the payback of every upgrade, not only the slowest");
     CLI11_PARSE(command, argc, argv);
 
     try {
         bool holds = OnNewGame(options, MeasureFirstHalfHour);
         if (!isShort) {
-            holds &= OnNewGame(options, [leastDays](Driver& game) { return MeasureDays(game, leastDays); });
+            holds &= OnNewGame(options, [&](Driver& game) { return MeasureDays(game, leastDays, isEveryPayback); });
         }
         return holds ? 0 : 1;
     } catch (const std::exception& error) {

@@ -199,10 +199,12 @@ VisitorState* UnlinkedKind() {
 
 } // namespace
 
+bool IsAffordable(const Upgrade& upgrade) {
+    return IsWithinReach(upgrade.Price(), 0) && BarringRoom(upgrade) == nullptr && !LacksEnergy(upgrade);
+}
+
 bool IsAnyUpgradeAffordable() {
-    return std::ranges::any_of(Upgrades(), [](const Upgrade& upgrade) {
-        return IsWithinReach(upgrade.Price(), 0) && BarringRoom(upgrade) == nullptr && !LacksEnergy(upgrade);
-    });
+    return std::ranges::any_of(Upgrades(), IsAffordable);
 }
 
 std::optional<Upgrade> WantedUpgrade(const RoomState* currentRoom) {

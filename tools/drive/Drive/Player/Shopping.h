@@ -22,6 +22,9 @@ struct Upgrade {
     int Energy() const { return Room->IsOpen() ? Item->Config.IncreaseEnergy : Item->Config.Energy; }
 };
 
+/// Whether money would buy it right now, with nothing barring it.
+bool IsAffordable(const Upgrade& upgrade);
+
 /// Whether money would buy any upgrade or room right now.
 bool IsAnyUpgradeAffordable();
 
