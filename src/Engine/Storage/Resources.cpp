@@ -44,6 +44,10 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 std::string Resources::ReadText(std::string_view path, std::string_view extension) const {
     auto text = ReadFile(FileOf(path, extension));
     if (!text) {
+        std::error_code ignored;
+        if (!fs::is_directory(_folder, ignored)) {
+            throw Error("{}: there is no content folder there", _folder);
+        }
         throw Error("{}: the file is missing", NameOf(path, extension));
     }
     return std::move(*text);
