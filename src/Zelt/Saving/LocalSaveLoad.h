@@ -38,7 +38,7 @@ concept SaveFormat = requires(typename T::Record record, std::string_view text) 
 /// is the later, and the date decides only between equal play times.
 template <class SystemInfo>
 std::strong_ordering CompareProgress(const SystemInfo& first, const SystemInfo& second) {
-    if (const auto order = first.TotalPlayTime <=> second.TotalPlayTime; order != 0) {
+    if (const auto order = first.TotalPlayTime <=> second.TotalPlayTime; std::is_neq(order)) {
         return order;
     }
     return first.DateSaved <=> second.DateSaved;
@@ -104,7 +104,7 @@ private:
     /// Whether the first is a later state than the second.
     static bool IsLater(const Record& first, const Record& second) {
         if (first.SystemInfo.Guid == second.SystemInfo.Guid) {
-            return CompareProgress(first.SystemInfo, second.SystemInfo) > 0;
+            return std::is_gt(CompareProgress(first.SystemInfo, second.SystemInfo));
         }
         return first.SystemInfo.DateSaved > second.SystemInfo.DateSaved;
     }

@@ -14,7 +14,7 @@ bool IsCloudPreferred(const GameInfoStateData& cloud, const Data::SystemInfoStat
         return false;
     }
     if (cloud.SystemInfo.Guid == local.Guid) {
-        return Zelt::Saving::CompareProgress(cloud.SystemInfo, local) > 0;
+        return std::is_gt(Zelt::Saving::CompareProgress(cloud.SystemInfo, local));
     }
     return cloud.SystemInfo.TotalPlayTime > local.TotalPlayTime;
 }
