@@ -17,7 +17,6 @@ public:
     Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying);
 
     const Gl::Texture& Texture() const { return _sheet->Texture; }
-    /// It grows when it first runs out of room.
     int Side() const { return _sheet->Target.Size().x; }
     /// A place that is white all round.
     static Engine::Vector2 White() { return Engine::Vector2(1); }
@@ -54,7 +53,7 @@ private:
         int Height;
     };
 
-    void Empty(int side);
+    void Empty();
     /// With a clear texel all round.
     Gl::PixelBox Reserve(Gl::Vector2Int size);
     void PaintModel(const Engine::Sprite& sprite, Gl::PixelBox place);
