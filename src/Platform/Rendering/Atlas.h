@@ -28,6 +28,8 @@ public:
 
     /// Those made for pictures of models since BeginFrame.
     int DrawCalls() const { return _drawCalls; }
+    /// Whether a picture since BeginFrame had to do at a size near the one asked for, which a later frame will make.
+    bool HasStoodIn() const { return _hasStoodIn; }
 
 private:
     struct Sheet {
@@ -67,6 +69,7 @@ private:
     std::vector<Shelf> _shelves;
     std::int64_t _frame = 0;
     int _drawCalls = 0;
+    bool _hasStoodIn = false;
 };
 
 } // namespace Platform
