@@ -11,6 +11,7 @@ public:
 
     /// Fills the surface. The list must have a view. Returns the number of draw calls.
     int Draw(const Engine::DrawList& list, const Gl::Target* surface);
+    bool IsPainting() const { return _scenery.IsPainting(); }
 
 private:
     struct Vertex {
