@@ -13,7 +13,7 @@ namespace {
 
 /// Without a graphics card Mesa draws on as many threads as there are cores. Beyond a few they wait on each other more
 /// than they draw, and each frame costs far more processor time than it saves. A setting of one's own still holds.
-constexpr const char* SoftwareThreads = "4";
+constexpr const char* SoftwareThreads = "6";
 
 Engine::Vector2Int PhoneOnDisplay() {
     const Engine::Vector2Int phone{486, 1080};
