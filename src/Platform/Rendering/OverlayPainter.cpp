@@ -136,32 +136,48 @@ int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface,
     }
     _size = size;
     _atlas.BeginFrame();
-    if (HaveChanged(quads)) {
+    if (const std::optional<Gl::PixelBox> changed = Changed(quads)) {
+        // Only the quads over the changed part are drawn again, and only there.
+        const Gl::PixelBox whole{{0, 0}, size};
+        _within = changed->Within(whole);
         _surface = &_picture->Target;
-        _picture->Target.Clear({0, 0, 0, 0});
+        _picture->Target.Clear({0, 0, 0, 0}, *_within);
+        const Box2 area{_within->Min, _within->Max};
         for (const Quad& quad : quads) {
-            Add(quad);
+            const Box2 reach = Reach(quad);
+            if (reach.Min.x < area.Max.x && area.Min.x < reach.Max.x && reach.Min.y < area.Max.y &&
+                area.Min.y < reach.Max.y) {
+                Add(quad);
+            }
         }
         Flush();
+        _within.reset();
         Keep(quads);
     }
     _surface = surface;
     return _drawCalls + _atlas.DrawCalls() + LayOver(quads);
 }
 
-bool OverlayPainter::HaveChanged(std::span<const Quad> quads) const {
-    if (_isPictureMakeshift || !std::ranges::equal(quads, _pictured, &IsSame)) {
-        return true;
+std::optional<Gl::PixelBox> OverlayPainter::Changed(std::span<const Quad> quads) const {
+    const Gl::PixelBox whole{{0, 0}, _size};
+    if (_isPictureMakeshift || quads.size() != _pictured.size()) {
+        return whole;
     }
+    std::optional<Box2> changed;
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const Quad& quad = quads[i];
         const auto& [sprite, version] = _picturedContents[i];
-        if ((quad.Picture != nullptr && *quad.Picture != sprite) ||
+        if (!IsSame(quad, _pictured[i]) || (quad.Picture != nullptr && *quad.Picture != sprite) ||
             (quad.Texture != nullptr && quad.Texture->Version != version)) {
-            return true;
+            for (const Box2& reach : {Reach(quad), Reach(_pictured[i])}) {
+                changed = changed ? Box2{glm::min(changed->Min, reach.Min), glm::max(changed->Max, reach.Max)} : reach;
+            }
         }
     }
-    return false;
+    if (!changed) {
+        return std::nullopt;
+    }
+    return Gl::PixelBox::Around(*changed);
 }
 
 void OverlayPainter::Keep(std::span<const Quad> quads) {
@@ -215,6 +231,10 @@ int OverlayPainter::LayOver(std::span<const Quad> quads) {
 
 void OverlayPainter::Flush() {
     Gl::BindSurface(_surface, _size);
+    if (_within) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(_within->Min.x, _within->Min.y, _within->Size().x, _within->Size().y);
+    }
     Gl::SetMode(Gl::Mode::Blended);
     _program.Use();
     _program.Set("toClip", Vector4(2.0F / Vector2(_size), -1, -1));

@@ -8,7 +8,7 @@ namespace Platform {
 /// geometry, so that a pixel costs no more than one look at the atlas.
 ///
 /// The quads are drawn into a picture of their own, which is laid over the world in every frame but drawn again only
-/// when they change: windows and their shadows pile up many layers, and most frames show the same ones.
+/// where they change: windows and their shadows pile up many layers, and most frames show the same ones.
 class OverlayPainter : Engine::Pinned {
 public:
     explicit OverlayPainter(MeshPainter& meshes);
@@ -51,8 +51,8 @@ private:
         Engine::Vector2 Position;
     };
 
-    /// Whether the quads differ from those in the picture, or show something that has changed since.
-    bool HaveChanged(std::span<const Engine::Quad> quads) const;
+    /// Where the quads differ from those in the picture, or show something that has changed since; nothing if nowhere.
+    std::optional<Gl::PixelBox> Changed(std::span<const Engine::Quad> quads) const;
     void Keep(std::span<const Engine::Quad> quads);
     /// Lays the picture over the surface where quads may have drawn.
     int LayOver(std::span<const Engine::Quad> quads);
@@ -74,6 +74,8 @@ private:
     /// Of each quad's sprite, and its texture's version.
     std::vector<std::pair<Engine::Sprite, std::uint32_t>> _picturedContents;
     bool _isPictureMakeshift = false;
+    /// While the picture is drawn again, the part that is.
+    std::optional<Gl::PixelBox> _within;
     std::vector<bool> _tiles;
     const Gl::Target* _surface = nullptr;
     Gl::Vector2Int _size{0};
