@@ -51,7 +51,6 @@ Atlas::Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying)
 void Atlas::BeginFrame() {
     ++_frame;
     _drawCalls = 0;
-    _hasStoodIn = false;
 }
 
 PixelBox Atlas::Find(const Sprite& sprite, int side) {
@@ -66,7 +65,7 @@ PixelBox Atlas::Find(const Sprite& sprite, int side) {
         std::erase_if(sizes.Missed, [this](auto miss) { return miss.second < _frame - 1; });
         if (std::ranges::count(sizes.Missed, std::pair(side, _frame - 1)) == 0) {
             sizes.Missed.emplace_back(side, _frame);
-            _hasStoodIn = true;
+            ++_standIns;
             return *nearest;
         }
     }

@@ -28,8 +28,8 @@ public:
 
     /// Those made for pictures of models since BeginFrame.
     int DrawCalls() const { return _drawCalls; }
-    /// Whether a picture since BeginFrame had to do at a size near the one asked for, which a later frame will make.
-    bool HasStoodIn() const { return _hasStoodIn; }
+    /// How many times a picture had to do at a size near the one asked for, which a later frame will make.
+    int StandIns() const { return _standIns; }
 
 private:
     struct Sheet {
@@ -69,7 +69,7 @@ private:
     std::vector<Shelf> _shelves;
     std::int64_t _frame = 0;
     int _drawCalls = 0;
-    bool _hasStoodIn = false;
+    int _standIns = 0;
 };
 
 } // namespace Platform

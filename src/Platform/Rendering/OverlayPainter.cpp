@@ -140,6 +140,7 @@ int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface,
         // Only the quads over the changed part are drawn again, and only there.
         const Gl::PixelBox whole{{0, 0}, size};
         _within = changed->Within(whole);
+        _makeshift.reset();
         _surface = &_picture->Target;
         _picture->Target.Clear({0, 0, 0, 0}, *_within);
         const Box2 area{_within->Min, _within->Max};
@@ -147,7 +148,14 @@ int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface,
             const Box2 reach = Reach(quad);
             if (reach.Min.x < area.Max.x && area.Min.x < reach.Max.x && reach.Min.y < area.Max.y &&
                 area.Min.y < reach.Max.y) {
+                const int standIns = _atlas.StandIns();
                 Add(quad);
+                // A picture that stood in for another size is made at its own in the next frame.
+                if (_atlas.StandIns() != standIns) {
+                    _makeshift = _makeshift
+                                     ? Box2{glm::min(_makeshift->Min, reach.Min), glm::max(_makeshift->Max, reach.Max)}
+                                     : reach;
+                }
             }
         }
         Flush();
@@ -160,10 +168,10 @@ int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface,
 
 std::optional<Gl::PixelBox> OverlayPainter::Changed(std::span<const Quad> quads) const {
     const Gl::PixelBox whole{{0, 0}, _size};
-    if (_isPictureMakeshift || quads.size() != _pictured.size()) {
+    if (quads.size() != _pictured.size()) {
         return whole;
     }
-    std::optional<Box2> changed;
+    std::optional<Box2> changed = _makeshift;
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const Quad& quad = quads[i];
         const auto& [sprite, version] = _picturedContents[i];
@@ -187,8 +195,6 @@ void OverlayPainter::Keep(std::span<const Quad> quads) {
         _picturedContents.emplace_back(quad.Picture != nullptr ? *quad.Picture : Sprite(),
                                        quad.Texture != nullptr ? quad.Texture->Version : 0);
     }
-    // A picture that stood in for another size is made at its own in the next frame.
-    _isPictureMakeshift = _atlas.HasStoodIn();
 }
 
 int OverlayPainter::LayOver(std::span<const Quad> quads) {

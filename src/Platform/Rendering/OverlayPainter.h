@@ -73,7 +73,8 @@ private:
     std::vector<Engine::Quad> _pictured;
     /// Of each quad's sprite, and its texture's version.
     std::vector<std::pair<Engine::Sprite, std::uint32_t>> _picturedContents;
-    bool _isPictureMakeshift = false;
+    /// Where pictures stood in for other sizes, to be drawn again at their own.
+    std::optional<Engine::Box2> _makeshift;
     /// While the picture is drawn again, the part that is.
     std::optional<Gl::PixelBox> _within;
     std::vector<bool> _tiles;
