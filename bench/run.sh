@@ -142,8 +142,28 @@ ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
 }
 
+# Processor time of a program and its screen over some seconds, as cores.
+cores() {
+    local seconds=15 from before after
+    before=$(awk -v a="$(cpu_seconds "$1")" -v b="$(cpu_seconds "$2")" 'BEGIN { print a + b }')
+    from=$(now_ms)
+    sleep $seconds
+    after=$(awk -v a="$(cpu_seconds "$1")" -v b="$(cpu_seconds "$2")" 'BEGIN { print a + b }')
+    awk -v a="$before" -v b="$after" -v ms=$(($(now_ms) - from)) 'BEGIN { printf "%.2f", (b - a) * 1000 / ms }'
+}
+
+# The bare window's cores at rest, into `bare_result`.
+bare_cores() {
+    open_screen
+    start_on_screen "$bare" ${width}x${height}
+    sleep 5
+    bare_result=$(cores $program $screen_pid)
+    stop $program
+    stop $screen_pid
+}
+
 real_window() {
-    local started program bare_program rest_seconds=20 i
+    local started program bare_program
     echo
     printf '%-58s %12s %12s %8s\n' "In a real window at ${width}x${height}, drawn in software" "Bare window" "The game" "Ratio"
 
@@ -164,33 +184,34 @@ real_window() {
     printf '%-58s %9s ms %9s ms\n' "From launch to the first pixel" "$bare_first" "$first"
     printf '%-58s %12s %9s ms\n' "From launch until the late game can be played" "" "$playable"
 
-    # At rest on the late game, both at once, so that they share whatever else the machine is doing. The virtual
-    # screens' own work counts too.
+    # At rest on the late game, in turn with the bare window before and after, whose mean counts. The virtual
+    # screens' own work counts too. The late game opens with offers one after another, which Escape closes; then the
+    # store is opened.
+    local bare_before bare_after game_window game_rest
+    bare_cores
+    bare_before=$bare_result
     late_game "$scratch/rest"
     open_screen
-    local bare_screen=$screen_pid
-    start_on_screen "$bare" ${width}x${height}
-    bare_program=$program
-    open_screen
-    local game_screen=$screen_pid
     start_on_screen "$game" --data-dir "$scratch/rest" --size ${width}x${height}
     sleep 10
-    local -a before=("$(cpu_seconds $bare_program)" "$(cpu_seconds $bare_screen)" "$(cpu_seconds $program)"
-        "$(cpu_seconds $game_screen)")
-    local from=$(now_ms)
-    sleep $rest_seconds
-    local -a after=("$(cpu_seconds $bare_program)" "$(cpu_seconds $bare_screen)" "$(cpu_seconds $program)"
-        "$(cpu_seconds $game_screen)")
-    local wall=$(awk -v ms=$(($(now_ms) - from)) 'BEGIN { print ms / 1000 }')
-    local bare_cores game_cores
-    bare_cores=$(awk -v a="${before[0]}" -v b="${before[1]}" -v c="${after[0]}" -v d="${after[1]}" -v t="$wall" \
-        'BEGIN { printf "%.2f", (c - a + d - b) / t }')
-    game_cores=$(awk -v a="${before[2]}" -v b="${before[3]}" -v c="${after[2]}" -v d="${after[3]}" -v t="$wall" \
-        'BEGIN { printf "%.2f", (c - a + d - b) / t }')
-    stop $bare_program
+    for _ in 1 2 3 4; do
+        env DISPLAY="$display" xdotool key Escape
+        sleep 1.5
+    done
+    game_rest=$(cores $program $screen_pid)
+    env DISPLAY="$display" xdotool mousemove 417 945 click 1
+    sleep 2
+    game_window=$(cores $program $screen_pid)
     stop $program
-    printf '%-58s %12s %12s %8s\n' "Cores at rest on the late game, 60 frames a second" "$bare_cores" "$game_cores" \
-        "$(ratio "$game_cores" "$bare_cores")"
+    stop $screen_pid
+    bare_cores
+    bare_after=$bare_result
+    local bare_mean
+    bare_mean=$(awk -v a="$bare_before" -v b="$bare_after" 'BEGIN { printf "%.2f", (a + b) / 2 }')
+    printf '%-58s %12s %12s %8s\n' "Cores at rest on the late game, 60 frames a second" "$bare_mean" "$game_rest" \
+        "$(ratio "$game_rest" "$bare_mean")"
+    printf '%-58s %12s %12s %8s\n' "The same with the store open" "$bare_mean" "$game_window" \
+        "$(ratio "$game_window" "$bare_mean")"
 
     # Peak memory under a player's input, and the frames while zooming and panning.
     late_game "$scratch/play"
