@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace Platform {
@@ -54,6 +55,28 @@ private:
     std::optional<bool> _isVerticalSyncOn;
 };
 
+/// For the benchmarks: when MARIGOLD_FRAME_LOG names a file, each drawn frame adds a line to it with the wall clock in
+/// milliseconds since 1970 and the microseconds since the frame before.
+class FrameLog {
+public:
+    FrameLog() {
+        if (const char* path = SDL_getenv("MARIGOLD_FRAME_LOG")) {
+            _file.reset(std::fopen(path, "w"));
+        }
+    }
+
+    void Add(float seconds) {
+        if (_file) {
+            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            std::fprintf(_file.get(), "%lld %.0f\n", static_cast<long long>(now.count()), seconds * 1e6F);
+        }
+    }
+
+private:
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> _file{nullptr, &std::fclose};
+};
+
 void ReportFinger(const SDL_TouchFingerEvent& finger) {
     const int id = MouseTouch + 1 + static_cast<int>(finger.fingerId & 0xFFFFFF);
     const Vector2 position = Vector2(finger.x, 1 - finger.y) * Screen::Current().Size();
@@ -93,6 +116,7 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
     launch();
 
     Pacer pacer;
+    FrameLog frameLog;
     int framesDrawn = 0;
     while (!_isClosing && !application.Failure()) {
         float seconds = 0;
@@ -110,6 +134,7 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
             DrawList::Current().Collect();
             renderer.Draw(DrawList::Current(), nullptr, Screen::Current().Size());
             SDL_GL_SwapWindow(_window.Handle());
+            frameLog.Add(seconds);
             if (framesDrawn < WarmUpFrame && ++framesDrawn == WarmUpFrame) {
                 renderer.WarmUp(Screen::Current().Size());
             }

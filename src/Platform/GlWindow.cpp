@@ -5,9 +5,15 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace Platform {
 
 namespace {
+
+/// Without a graphics card Mesa draws on as many threads as there are cores. Beyond a few they wait on each other more
+/// than they draw, and each frame costs far more processor time than it saves. A setting of one's own still holds.
+constexpr const char* SoftwareThreads = "6";
 
 Engine::Vector2Int PhoneOnDisplay() {
     const Engine::Vector2Int phone{486, 1080};
@@ -31,6 +37,7 @@ GlWindow::Video::Video(Kind kind) {
     }
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    ::setenv("LP_NUM_THREADS", SoftwareThreads, 0);
     const DriverStartUp startUp;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Engine::Error("There is no display to open a window on ({}). Start the game from a desktop.",

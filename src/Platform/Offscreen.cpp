@@ -37,8 +37,12 @@ void Offscreen::Draw() {
 }
 
 Bitmap Offscreen::Shot() {
+    // The first frame may still count as part of a zoom.
     Draw();
     Draw();
+    while (_parts->Renderer.IsPainting()) {
+        Draw();
+    }
     const Vector2Int size = _parts->Frame->Target.Size();
     Bitmap shot{size, std::vector<Bitmap::Pixel>(static_cast<std::size_t>(size.x) * size.y)};
     for (int y = 0; y < size.y; ++y) {

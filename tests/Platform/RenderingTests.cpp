@@ -135,6 +135,35 @@ TEST_F(Rendering, QuadsShowWhatTheyAreAskedTo) {
     }
 }
 
+// The overlay is kept from frame to frame: what changes in place, behind the same quads, has to show all the same.
+TEST_F(Rendering, QuadsFollowChangesInPlace) {
+    Sprite sprite = "Icons/Flag";
+    AlphaTexture glyphs{.Width = 4, .Height = 4, .Pixels = std::vector<std::uint8_t>(16, 255)};
+    Color tint = Color::Hex(0xFFFFFF);
+    Box2 area{{0, 0}, {100, 100}};
+    const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {
+        list.Quads.push_back({.Area = area, .Tint = tint, .Picture = &sprite});
+        list.Quads.push_back(
+            {.Area = {{100, 0}, {200, 100}}, .Tint = Red, .Texture = &glyphs, .TextureArea = {{1, 1}, {3, 3}}});
+    });
+    Offscreen surface;
+    EXPECT_EQ(ColorAt(surface.Shot(), {50, 75}), Red);
+    EXPECT_EQ(ColorAt(surface.Shot(), {150, 50}), Red);
+
+    sprite = "Models/Cube";
+    EXPECT_EQ(ColorAt(surface.Shot(), {50, 75}), Blue);
+    glyphs.Pixels.assign(16, 0);
+    ++glyphs.Version;
+    EXPECT_EQ(ColorAt(surface.Shot(), {150, 50}), Black);
+    area = {{0, 150}, {100, 250}};
+    const Bitmap moved = surface.Shot();
+    EXPECT_EQ(ColorAt(moved, {50, 75}), Black);
+    EXPECT_EQ(ColorAt(moved, {50, 225}), Blue);
+    EXPECT_EQ(ColorAt(moved, {150, 50}), Black);
+    tint = Black;
+    EXPECT_EQ(ColorAt(surface.Shot(), {50, 225}), Black);
+}
+
 TEST_F(Rendering, FullAtlasStartsAfresh) {
     const Sprite flag = "Icons/Flag";
     float side = 1400;

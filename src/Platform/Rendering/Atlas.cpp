@@ -11,8 +11,8 @@ using Gl::PixelBox;
 
 namespace {
 
-constexpr int FirstSide = 2048;
-constexpr int GrownSide = 4096;
+/// A larger sheet would keep more pictures, but costs four times the memory, and the pictures come back soon enough.
+constexpr int SheetSide = 2048;
 constexpr int LargestSprite = 1536;
 /// Up to this side a model is painted twice as fine, since its details are smaller than a pixel.
 constexpr int SmallSprite = 160;
@@ -45,7 +45,7 @@ Atlas::Sheet::Sheet(Vector2Int size) : Texture(size, GL_RGBA8, GL_LINEAR), Targe
 
 Atlas::Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying)
     : _meshes(meshes), _beforeEmptying(std::move(beforeEmptying)) {
-    Empty(FirstSide);
+    Empty();
 }
 
 void Atlas::BeginFrame() {
@@ -65,6 +65,7 @@ PixelBox Atlas::Find(const Sprite& sprite, int side) {
         std::erase_if(sizes.Missed, [this](auto miss) { return miss.second < _frame - 1; });
         if (std::ranges::count(sizes.Missed, std::pair(side, _frame - 1)) == 0) {
             sizes.Missed.emplace_back(side, _frame);
+            ++_standIns;
             return *nearest;
         }
     }
@@ -91,9 +92,9 @@ PixelBox Atlas::Find(const AlphaTexture& page) {
     return known->second.Place;
 }
 
-void Atlas::Empty(int side) {
-    if (!_sheet || Side() != side) {
-        _sheet.emplace(Vector2Int(side));
+void Atlas::Empty() {
+    if (!_sheet) {
+        _sheet.emplace(Vector2Int(SheetSide));
     }
     _sprites.clear();
     _pages.clear();
@@ -109,7 +110,7 @@ PixelBox Atlas::Reserve(Vector2Int size) {
         const int top = _shelves.back().Next.y + _shelves.back().Height;
         if (top + padded.y > Side()) {
             _beforeEmptying();
-            Empty(GrownSide);
+            Empty();
             return Reserve(size);
         }
         shelf = _shelves.insert(shelf, {{0, top}, padded.y});

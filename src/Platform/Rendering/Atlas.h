@@ -17,7 +17,6 @@ public:
     Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying);
 
     const Gl::Texture& Texture() const { return _sheet->Texture; }
-    /// It grows when it first runs out of room.
     int Side() const { return _sheet->Target.Size().x; }
     /// A place that is white all round.
     static Engine::Vector2 White() { return Engine::Vector2(1); }
@@ -29,6 +28,8 @@ public:
 
     /// Those made for pictures of models since BeginFrame.
     int DrawCalls() const { return _drawCalls; }
+    /// How many times a picture had to do at a size near the one asked for, which a later frame will make.
+    int StandIns() const { return _standIns; }
 
 private:
     struct Sheet {
@@ -54,7 +55,7 @@ private:
         int Height;
     };
 
-    void Empty(int side);
+    void Empty();
     /// With a clear texel all round.
     Gl::PixelBox Reserve(Gl::Vector2Int size);
     void PaintModel(const Engine::Sprite& sprite, Gl::PixelBox place);
@@ -68,6 +69,7 @@ private:
     std::vector<Shelf> _shelves;
     std::int64_t _frame = 0;
     int _drawCalls = 0;
+    int _standIns = 0;
 };
 
 } // namespace Platform

@@ -207,7 +207,8 @@ void Stream::Draw(std::span<const std::byte> vertices, std::span<const std::uint
 }
 
 void SetMode(Mode mode) {
-    (mode == Mode::DepthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+    (mode == Mode::DepthTested || mode == Mode::Overwrite ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthFunc(mode == Mode::Overwrite ? GL_ALWAYS : GL_LESS);
     (mode == Mode::Blended ? glEnable : glDisable)(GL_BLEND);
     // Colours are premultiplied by their alpha everywhere.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -160,8 +160,8 @@ private:
     std::size_t _indexCount = 0;
 };
 
-/// Sets how the next draw calls meet what is there already.
-enum class Mode { Replace, DepthTested, Blended };
+/// Sets how the next draw calls meet what is there already. Overwrite replaces the colour and the depth both.
+enum class Mode { Replace, DepthTested, Blended, Overwrite };
 void SetMode(Mode mode);
 
 inline Rgba ToBytes(Engine::Vector4 fractions) {

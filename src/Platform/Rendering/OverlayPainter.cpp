@@ -11,6 +11,7 @@ using namespace Engine;
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
+constexpr int TileSide = 16;
 
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -33,6 +34,38 @@ out vec4 result;
 void main() {
     result = texture(atlas, inAtlas) * color;
 })";
+
+constexpr const char* PatchVertexShader = R"(
+layout(location = 0) in vec2 position;
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+constexpr const char* LayingOverShader = R"(
+uniform sampler2D picture;
+uniform vec4 toPicture;
+out vec4 result;
+void main() {
+    result = texture(picture, gl_FragCoord.xy * toPicture.xy);
+})";
+
+/// The part of the screen that a quad may draw on, with its soft edge.
+Box2 Reach(const Quad& quad) {
+    const Vector2 half = quad.Area.Size() * 0.5F;
+    const Vector2 reach = (quad.RotationDegrees == 0 ? half : Vector2(glm::length(half))) + quad.Softness + 2.0F;
+    Box2 box{quad.Area.Center() - reach, quad.Area.Center() + reach};
+    if (quad.Clip) {
+        box = {glm::max(box.Min, quad.Clip->Min - 1.0F), glm::min(box.Max, quad.Clip->Max + 1.0F)};
+    }
+    return box;
+}
+
+bool IsSame(const Quad& a, const Quad& b) {
+    return a.Area == b.Area && a.RotationDegrees == b.RotationDegrees && a.Tint == b.Tint &&
+           (a.Picture == nullptr) == (b.Picture == nullptr) && a.Texture == b.Texture &&
+           a.TextureArea == b.TextureArea && a.CornerRadii == b.CornerRadii && a.RimWidth == b.RimWidth &&
+           a.Softness == b.Softness && a.RadialFill == b.RadialFill && a.Clip == b.Clip;
+}
 
 /// The outline of a round-cornered rectangle, drawn in by some pixels, clockwise from the top left. Every inset gives
 /// the same number of points.
@@ -83,23 +116,131 @@ std::array<Gl::Attribute, 3> OverlayPainter::Vertex::Layout() {
              {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color)}}};
 }
 
+std::array<Gl::Attribute, 1> OverlayPainter::PatchVertex::Layout() {
+    return {{{2, GL_FLOAT, offsetof(PatchVertex, Position)}}};
+}
+
 OverlayPainter::OverlayPainter(MeshPainter& meshes)
-    : _atlas(meshes, [this] { Flush(); }), _program(VertexShader, FragmentShader) {}
+    : _atlas(meshes, [this] { Flush(); }),
+      _program(VertexShader, FragmentShader),
+      _layingOver(PatchVertexShader, LayingOverShader) {}
 
 int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface, Vector2Int size) {
-    _surface = surface;
-    _size = size;
     _drawCalls = 0;
-    _atlas.BeginFrame();
-    for (const Quad& quad : quads) {
-        Add(quad);
+    if (quads.empty()) {
+        return 0;
     }
-    Flush();
-    return _drawCalls + _atlas.DrawCalls();
+    if (!_picture || _picture->Target.Size() != size) {
+        _picture.emplace(size);
+        _pictured.clear();
+    }
+    _size = size;
+    _atlas.BeginFrame();
+    if (const std::optional<Gl::PixelBox> changed = Changed(quads)) {
+        // Only the quads over the changed part are drawn again, and only there.
+        const Gl::PixelBox whole{{0, 0}, size};
+        _within = changed->Within(whole);
+        _makeshift.reset();
+        _surface = &_picture->Target;
+        _picture->Target.Clear({0, 0, 0, 0}, *_within);
+        const Box2 area{_within->Min, _within->Max};
+        for (const Quad& quad : quads) {
+            const Box2 reach = Reach(quad);
+            if (reach.Min.x < area.Max.x && area.Min.x < reach.Max.x && reach.Min.y < area.Max.y &&
+                area.Min.y < reach.Max.y) {
+                const int standIns = _atlas.StandIns();
+                Add(quad);
+                // A picture that stood in for another size is made at its own in the next frame.
+                if (_atlas.StandIns() != standIns) {
+                    _makeshift = _makeshift
+                                     ? Box2{glm::min(_makeshift->Min, reach.Min), glm::max(_makeshift->Max, reach.Max)}
+                                     : reach;
+                }
+            }
+        }
+        Flush();
+        _within.reset();
+        Keep(quads);
+    }
+    _surface = surface;
+    return _drawCalls + _atlas.DrawCalls() + LayOver(quads);
+}
+
+std::optional<Gl::PixelBox> OverlayPainter::Changed(std::span<const Quad> quads) const {
+    const Gl::PixelBox whole{{0, 0}, _size};
+    if (quads.size() != _pictured.size()) {
+        return whole;
+    }
+    std::optional<Box2> changed = _makeshift;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const Quad& quad = quads[i];
+        const auto& [sprite, version] = _picturedContents[i];
+        if (!IsSame(quad, _pictured[i]) || (quad.Picture != nullptr && *quad.Picture != sprite) ||
+            (quad.Texture != nullptr && quad.Texture->Version != version)) {
+            for (const Box2& reach : {Reach(quad), Reach(_pictured[i])}) {
+                changed = changed ? Box2{glm::min(changed->Min, reach.Min), glm::max(changed->Max, reach.Max)} : reach;
+            }
+        }
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return Gl::PixelBox::Around(*changed);
+}
+
+void OverlayPainter::Keep(std::span<const Quad> quads) {
+    _pictured.assign(quads.begin(), quads.end());
+    _picturedContents.clear();
+    for (const Quad& quad : quads) {
+        _picturedContents.emplace_back(quad.Picture != nullptr ? *quad.Picture : Sprite(),
+                                       quad.Texture != nullptr ? quad.Texture->Version : 0);
+    }
+}
+
+int OverlayPainter::LayOver(std::span<const Quad> quads) {
+    const Vector2Int count = _size / TileSide + 1;
+    _tiles.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    for (const Quad& quad : quads) {
+        const Box2 reach = Reach(quad);
+        const Gl::PixelBox tiles =
+            Gl::PixelBox::Around({reach.Min / float(TileSide), reach.Max / float(TileSide)}).Within({{0, 0}, count});
+        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+                _tiles[y * count.x + x] = true;
+            }
+        }
+    }
+    const Vector2 toClip = 2.0F * float(TileSide) / Vector2(_size);
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) {
+            const int first = x;
+            while (x < count.x && _tiles[y * count.x + x]) {
+                ++x;
+            }
+            if (x > first) {
+                const Vector2 min = Vector2(first, y) * toClip - 1.0F;
+                const Vector2 max = Vector2(x, y + 1) * toClip - 1.0F;
+                auto corner = _patches.AddPolygon(4).begin();
+                for (const Vector2 each : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {
+                    *corner++ = {each};
+                }
+            }
+        }
+    }
+    Gl::BindSurface(_surface, _size);
+    Gl::SetMode(Gl::Mode::Blended);
+    _layingOver.Use();
+    _layingOver.Set("picture", _picture->Color, 0);
+    _layingOver.Set("toPicture", Vector4(1.0F / Vector2(_size), 0, 0));
+    return _patches.Flush();
 }
 
 void OverlayPainter::Flush() {
     Gl::BindSurface(_surface, _size);
+    if (_within) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(_within->Min.x, _within->Min.y, _within->Size().x, _within->Size().y);
+    }
     Gl::SetMode(Gl::Mode::Blended);
     _program.Use();
     _program.Set("toClip", Vector4(2.0F / Vector2(_size), -1, -1));

@@ -6,6 +6,9 @@ namespace Platform {
 
 /// Draws a frame's quads with one call. Round corners, rims, soft edges, radial fills and clipping are all cut as
 /// geometry, so that a pixel costs no more than one look at the atlas.
+///
+/// The quads are drawn into a picture of their own, which is laid over the world in every frame but drawn again only
+/// where they change: windows and their shadows pile up many layers, and most frames show the same ones.
 class OverlayPainter : Engine::Pinned {
 public:
     explicit OverlayPainter(MeshPainter& meshes);
@@ -35,6 +38,24 @@ private:
         Engine::Vector4 Color;
     };
 
+    struct Picture {
+        explicit Picture(Gl::Vector2Int size) : Color(size, GL_RGBA8, GL_NEAREST), Target(size, &Color, nullptr) {}
+
+        Gl::Texture Color;
+        Gl::Target Target;
+    };
+
+    struct PatchVertex {
+        static std::array<Gl::Attribute, 1> Layout();
+
+        Engine::Vector2 Position;
+    };
+
+    /// Where the quads differ from those in the picture, or show something that has changed since; nothing if nowhere.
+    std::optional<Gl::PixelBox> Changed(std::span<const Engine::Quad> quads) const;
+    void Keep(std::span<const Engine::Quad> quads);
+    /// Lays the picture over the surface where quads may have drawn.
+    int LayOver(std::span<const Engine::Quad> quads);
     void Flush();
     void Add(const Engine::Quad& quad);
     Engine::Box2 PlaceInAtlas(const Engine::Quad& quad);
@@ -45,7 +66,18 @@ private:
 
     Atlas _atlas;
     Gl::Program _program;
+    Gl::Program _layingOver;
     Gl::Batch<Vertex> _batch;
+    Gl::Batch<PatchVertex> _patches;
+    std::optional<Picture> _picture;
+    std::vector<Engine::Quad> _pictured;
+    /// Of each quad's sprite, and its texture's version.
+    std::vector<std::pair<Engine::Sprite, std::uint32_t>> _picturedContents;
+    /// Where pictures stood in for other sizes, to be drawn again at their own.
+    std::optional<Engine::Box2> _makeshift;
+    /// While the picture is drawn again, the part that is.
+    std::optional<Gl::PixelBox> _within;
+    std::vector<bool> _tiles;
     const Gl::Target* _surface = nullptr;
     Gl::Vector2Int _size{0};
     int _drawCalls = 0;

@@ -15,6 +15,9 @@ public:
     /// the world need not wait for that. It scribbles on the window.
     void WarmUp(Gl::Vector2Int size);
 
+    /// Whether the next frames will still sharpen the world, which is stretched after a zoom until they have.
+    bool IsPainting() const { return _world && _world->IsPainting(); }
+
 private:
     WorldPainter& World();
 

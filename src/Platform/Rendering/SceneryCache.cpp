@@ -16,6 +16,10 @@ constexpr int Stride = 32;
 /// During a zoom the picture is painted this much smaller than it is shown, and is stretched up to the limit.
 constexpr float ZoomReserve = 0.8F;
 constexpr float MostStretch = 1.5F;
+/// While the picture for the new scale is painted, the old one may be stretched further.
+constexpr float MostStretchWhilePainting = 2.5F;
+/// Painting a whole picture is spread over this many frames.
+constexpr int PaintedBands = 4;
 /// Lower things are floors, which cast no shadow.
 constexpr float LowestCaster = 0.12F;
 /// What is higher may be lit wrongly.
@@ -73,59 +77,142 @@ Vector2 Corner(const View& view) {
 
 } // namespace
 
-SceneryCache::Surface::Surface(Vector2Int size)
-    : Color(size, GL_RGBA8, GL_LINEAR),
-      Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST),
-      Kept(size, &Color, &Depth),
-      Scratch(size) {}
+SceneryCache::Picture::Picture(Vector2Int size)
+    : Color(size, GL_RGBA8, GL_LINEAR), Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Kept(size, &Color, &Depth) {}
 
 int SceneryCache::Update(const DrawList& list, const View& view) {
     _drawCalls = 0;
     const Vector2Int size = (Vector2Int(view.ScreenSize) / Stride + 3) * Stride;
-    if (!_surface || _surface->Kept.Size() != size) {
-        _surface.emplace(size);
-        _painted = {};
+    if (!_scratch || _scratch->Size() != size) {
+        _scratch.emplace(size);
+        for (auto& picture : _pictures) {
+            picture.emplace(size);
+        }
     }
     if (std::exchange(_background, list.Background) != list.Background) {
-        _painted = {};
+        for (auto& picture : _pictures) {
+            picture->Painted = {};
+        }
     }
-    ChooseScale(view.PixelsPerMetre);
-
-    const Vector2 corner = Corner(view) * (_scale / view.PixelsPerMetre);
-    const Vector2Int origin = FloorTo(Vector2Int(Stride), Vector2Int(glm::floor(corner)) - 1);
-    const PixelBox wanted{origin, origin + size};
+    const float scale = ChooseScale(view.PixelsPerMetre);
     const Box3 changes = TakeChanges(list);
-    UpdateShadows(list, changes, InMetres(wanted));
+    Picture& shown = *_pictures[_shown];
+    Picture& next = *_pictures[1 - _shown];
 
-    const PixelBox kept = std::exchange(_painted, wanted).Within(wanted);
-    if (kept.IsEmpty()) {
-        Paint(list, wanted);
+    if (shown.Scale == scale || !Covers(shown, view)) {
+        // The other picture misses the changes from now on.
+        next.Scale = 0;
+        if (std::exchange(shown.Scale, scale) != scale) {
+            shown.Painted = {};
+        }
+        UpdateShadows(list, changes, InMetres(Wanted(shown, view), scale));
+        BringUp(shown, list, view, changes, true);
+        _isComplete = shown.Painted == Wanted(shown, view);
         return _drawCalls;
     }
-    Paint(list, {wanted.Min, {kept.Min.x, wanted.Max.y}});
-    Paint(list, {{kept.Max.x, wanted.Min.y}, wanted.Max});
-    Paint(list, {{kept.Min.x, wanted.Min.y}, {kept.Max.x, kept.Min.y}});
-    Paint(list, {{kept.Min.x, kept.Max.y}, {kept.Max.x, wanted.Max.y}});
-    if (!changes.IsEmpty()) {
-        const Box2 area = Outline(WithShadow(changes, 4 * _shadows.MetresPerTexel()), View::Turn());
-        Paint(list, PixelBox::Around({area.Min * _scale, area.Max * _scale}).Within(kept));
+
+    if (std::exchange(next.Scale, scale) != scale) {
+        next.Painted = {};
     }
+    const Box2 pictured = InMetres(Wanted(shown, view), shown.Scale);
+    const Box2 painting = InMetres(Wanted(next, view), scale);
+    UpdateShadows(list, changes, {glm::min(pictured.Min, painting.Min), glm::max(pictured.Max, painting.Max)});
+    BringUp(shown, list, view, changes, true);
+    BringUp(next, list, view, changes, false);
+    if (next.Painted == Wanted(next, view)) {
+        _shown = 1 - _shown;
+    }
+    _isComplete = false;
     return _drawCalls;
 }
 
+PixelBox SceneryCache::Wanted(const Picture& picture, const View& view) const {
+    const Vector2 corner = Corner(view) * (picture.Scale / view.PixelsPerMetre);
+    const Vector2Int origin = FloorTo(Vector2Int(Stride), Vector2Int(glm::floor(corner)) - 1);
+    return {origin, origin + _scratch->Size()};
+}
+
+bool SceneryCache::Covers(const Picture& picture, const View& view) const {
+    if (picture.Scale <= 0 || view.PixelsPerMetre > picture.Scale * MostStretchWhilePainting) {
+        return false;
+    }
+    const float stretch = picture.Scale / view.PixelsPerMetre;
+    const Vector2 corner = Corner(view) * stretch;
+    const PixelBox seen = PixelBox::Around({corner - 1.0F, corner + view.ScreenSize * stretch + 1.0F});
+    return seen.Within(Wanted(picture, view)) == seen;
+}
+
+void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& view, const Box3& changes,
+                           bool isShown) {
+    const PixelBox wanted = Wanted(picture, view);
+    const PixelBox kept = picture.Painted.Within(wanted);
+    const float scale = picture.Scale;
+    if (!kept.IsEmpty() && !changes.IsEmpty()) {
+        const Box2 area = Outline(WithShadow(changes, 4 * _shadows.MetresPerTexel()), View::Turn());
+        Paint(list, picture, PixelBox::Around({area.Min * scale, area.Max * scale}).Within(kept));
+    }
+    // What the screen shows is painted at once, and the rest of the picture a band in each frame.
+    const float stretch = scale / view.PixelsPerMetre;
+    const Vector2 corner = Corner(view) * stretch;
+    const PixelBox seen = PixelBox::Around({corner - 1.0F, corner + view.ScreenSize * stretch + 1.0F});
+    const PixelBox target{FloorTo(Vector2Int(Stride), seen.Min), FloorTo(Vector2Int(Stride), seen.Max + Stride - 1)};
+    if (isShown && (kept.IsEmpty() || kept.Within(target) != target.Within(wanted))) {
+        const PixelBox grown =
+            kept.IsEmpty() ? target.Within(wanted)
+                           : PixelBox{glm::min(kept.Min, target.Min), glm::max(kept.Max, target.Max)}.Within(wanted);
+        if (kept.IsEmpty()) {
+            Paint(list, picture, grown);
+        } else {
+            Paint(list, picture, {grown.Min, {kept.Min.x, grown.Max.y}});
+            Paint(list, picture, {{kept.Max.x, grown.Min.y}, grown.Max});
+            Paint(list, picture, {{kept.Min.x, grown.Min.y}, {kept.Max.x, kept.Min.y}});
+            Paint(list, picture, {{kept.Min.x, kept.Max.y}, {kept.Max.x, grown.Max.y}});
+        }
+        picture.Painted = grown;
+        return;
+    }
+
+    // Bands across the whole width, upwards; then whatever the view has moved on to, a side at a time.
+    const Vector2Int size = _scratch->Size();
+    const int rows = std::max(Stride, size.y / PaintedBands / Stride * Stride);
+    PixelBox band;
+    if (kept == wanted) {
+        return;
+    }
+    if (kept.IsEmpty()) {
+        band = {wanted.Min, {wanted.Max.x, std::min(wanted.Min.y + rows, wanted.Max.y)}};
+        picture.Painted = band;
+    } else if (kept.Max.y < wanted.Max.y) {
+        band = {{kept.Min.x, kept.Max.y}, {kept.Max.x, std::min(kept.Max.y + rows, wanted.Max.y)}};
+        picture.Painted = {kept.Min, {kept.Max.x, band.Max.y}};
+    } else if (kept.Min.y > wanted.Min.y) {
+        band = {{kept.Min.x, std::max(kept.Min.y - rows, wanted.Min.y)}, {kept.Max.x, kept.Min.y}};
+        picture.Painted = {{kept.Min.x, band.Min.y}, kept.Max};
+    } else if (kept.Min.x > wanted.Min.x) {
+        band = {wanted.Min, {kept.Min.x, wanted.Max.y}};
+        picture.Painted = {wanted.Min, kept.Max};
+    } else {
+        band = {{kept.Max.x, wanted.Min.y}, wanted.Max};
+        picture.Painted = wanted;
+    }
+    Paint(list, picture, band);
+}
+
 Backdrop SceneryCache::Backdrop(const View& view) const {
-    const Vector2 size = _surface->Kept.Size();
-    const float stretch = _scale / view.PixelsPerMetre;
-    return {_surface->Depth, {stretch / size, glm::mod(Corner(view) * stretch, size) / size}};
+    const Picture& shown = Shown();
+    const Vector2 size = shown.Kept.Size();
+    const float stretch = shown.Scale / view.PixelsPerMetre;
+    return {shown.Depth, {stretch / size, glm::mod(Corner(view) * stretch, size) / size}};
 }
 
 bool SceneryCache::TryCopy(const View& view, const Gl::Target* surface) const {
-    if (_scale != view.PixelsPerMetre) {
+    const Picture& shown = Shown();
+    if (shown.Scale != view.PixelsPerMetre) {
         return false;
     }
     const PixelBox seen{Corner(view), Corner(view) + view.ScreenSize};
-    ForEachLap(seen, _surface->Kept.Size(), [&](PixelBox texels, Vector2Int origin) {
-        _surface->Kept.CopyTo(surface, texels, origin + texels.Min - seen.Min);
+    ForEachLap(seen, shown.Kept.Size(), [&](PixelBox texels, Vector2Int origin) {
+        shown.Kept.CopyTo(surface, texels, origin + texels.Min - seen.Min);
     });
     return true;
 }
@@ -183,34 +270,38 @@ void SceneryCache::CastShadows(const DrawList& list, Box2 area) {
     _drawCalls += _painter.DrawDepth();
 }
 
-void SceneryCache::ChooseScale(float pixelsPerMetre) {
+float SceneryCache::ChooseScale(float pixelsPerMetre) {
     const bool isZooming = _viewScale > 0 && _viewScale != pixelsPerMetre;
     _viewScale = pixelsPerMetre;
-    float scale = pixelsPerMetre;
-    if (isZooming) {
-        const bool canStretch = _scale <= pixelsPerMetre && pixelsPerMetre <= _scale * MostStretch;
-        scale = canStretch ? _scale : pixelsPerMetre * ZoomReserve;
+    if (!isZooming) {
+        return pixelsPerMetre;
     }
-    if (std::exchange(_scale, scale) != scale) {
-        _painted = {};
+    const auto canStretch = [pixelsPerMetre](float scale) {
+        return scale > 0 && scale <= pixelsPerMetre && pixelsPerMetre <= scale * MostStretch;
+    };
+    for (const float scale : {Shown().Scale, _pictures[1 - _shown]->Scale}) {
+        if (canStretch(scale)) {
+            return scale;
+        }
     }
+    return pixelsPerMetre * ZoomReserve;
 }
 
-Box2 SceneryCache::InMetres(PixelBox area) const {
-    return {Vector2(area.Min) / _scale, Vector2(area.Max) / _scale};
+Box2 SceneryCache::InMetres(PixelBox area, float scale) {
+    return {Vector2(area.Min) / scale, Vector2(area.Max) / scale};
 }
 
-void SceneryCache::Paint(const DrawList& list, PixelBox area) {
-    const Vector2Int size = _surface->Kept.Size();
+void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) {
+    const Vector2Int size = picture.Kept.Size();
     ForEachLap(area, size, [&](PixelBox texels, Vector2Int origin) {
-        _painter.Begin({View::Turn(), InMetres({origin, origin + size})},
-                       InMetres({origin + texels.Min, origin + texels.Max}));
+        _painter.Begin({View::Turn(), InMetres({origin, origin + size}, picture.Scale)},
+                       InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale));
         for (const SceneryInstance& each : list.Scenery) {
             _painter.Add(each.Instance);
         }
-        _surface->Scratch.Clear(_background, texels);
+        _scratch->Clear(_background, texels);
         _drawCalls += _painter.DrawScenery(_shadows);
-        _surface->Scratch.CopyTo(&_surface->Kept, texels, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _scratch->CopyTo(&picture.Kept, texels, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     });
 }
 

@@ -42,6 +42,12 @@ void main() {
     result = vec4(0.01, 0.015, 0.09, 0.24) * isSeen * smoothstep(0.0, 0.45, 1.0 - edge);
 })";
 
+constexpr const char* ClearFragmentShader = R"(
+out vec4 result;
+void main() {
+    result = vec4(0.0);
+})";
+
 /// Moved by less than a pixel, so that the kept picture lies exactly on the screen's pixels.
 View OnWholePixels(View view) {
     const Vector2 half = view.ScreenSize * 0.5F;
@@ -62,7 +68,8 @@ WorldPainter::WorldPainter(MeshPainter& meshes)
     : _meshes(meshes),
       _scenery(meshes),
       _pictureProgram(PatchVertexShader, PictureFragmentShader),
-      _blobProgram(PatchVertexShader, BlobFragmentShader) {}
+      _blobProgram(PatchVertexShader, BlobFragmentShader),
+      _clearProgram(PatchVertexShader, ClearFragmentShader) {}
 
 int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     const View view = OnWholePixels(*list.View);
@@ -79,7 +86,15 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     for (const MeshInstance& instance : list.Moving) {
         _meshes.Add(instance);
     }
-    _layer->Target.Clear({0, 0, 0, 0});
+    // Only the tiles that are shown later need to be clear, and the rest of the layer is not touched at all. The edges
+    // of tiles fall between pixels, and a pixel of the screen on the edge of one may look at the layer just beyond it.
+    MarkMovingTiles(list, projection);
+    _layer->Target.Bind();
+    Gl::SetMode(Gl::Mode::Overwrite);
+    _clearProgram.Use();
+    _clearProgram.Set("toClip", Matrix(1));
+    AddMovingTiles(1, 4.0F / view.ScreenSize);
+    drawCalls += _patches.Flush();
     drawCalls += _meshes.DrawMoving({backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)});
 
     const bool isCopied = _scenery.TryCopy(view, surface);
@@ -100,7 +115,7 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     }
     drawCalls += _patches.Flush();
 
-    AddMovingTiles(list, projection);
+    AddMovingTiles(0);
     return drawCalls + DrawPatchesFrom(_layer->Color, {1.0F / view.ScreenSize, 0, 0});
 }
 
@@ -112,8 +127,9 @@ int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping) {
     return _patches.Flush();
 }
 
-void WorldPainter::AddMovingTiles(const DrawList& list, const Projection& projection) {
+void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& projection) {
     const Vector2Int count = Vector2Int(list.View->ScreenSize) / TileSide + 1;
+    _tileCount = count;
     const Vector2 tilesPerMetre = Vector2(count) / projection.Area.Size();
     _tiles.assign(static_cast<std::size_t>(count.x) * count.y, false);
     for (const MeshInstance& instance : list.Moving) {
@@ -129,7 +145,10 @@ void WorldPainter::AddMovingTiles(const DrawList& list, const Projection& projec
             }
         }
     }
+}
 
+void WorldPainter::AddMovingTiles(float depth, Vector2 margin) {
+    const Vector2Int count = _tileCount;
     const Vector2 half = 1.0F / Vector2(count);
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x; ++x) {
@@ -139,7 +158,8 @@ void WorldPainter::AddMovingTiles(const DrawList& list, const Projection& projec
             }
             if (x > first) {
                 const Vector2 center = Vector2(first + x, 2 * y + 1) * half - 1.0F;
-                AddPatch({center, 0}, {half.x * static_cast<float>(x - first), 0, 0}, {0, half.y, 0});
+                AddPatch({center, depth}, {half.x * static_cast<float>(x - first) + margin.x, 0, 0},
+                         {0, half.y + margin.y, 0});
             }
         }
     }

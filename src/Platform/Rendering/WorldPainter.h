@@ -11,6 +11,7 @@ public:
 
     /// Fills the surface. The list must have a view. Returns the number of draw calls.
     int Draw(const Engine::DrawList& list, const Gl::Target* surface);
+    bool IsPainting() const { return _scenery.IsPainting(); }
 
 private:
     struct Vertex {
@@ -33,17 +34,21 @@ private:
     /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture.
     int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping);
     void AddPatch(Engine::Vector3 center, Engine::Vector3 across, Engine::Vector3 along);
-    /// Covers as little of the screen as will hold all that moves.
-    void AddMovingTiles(const Engine::DrawList& list, const Projection& projection);
+    /// Marks the tiles of the screen that something moving may cover.
+    void MarkMovingTiles(const Engine::DrawList& list, const Projection& projection);
+    /// Covers the marked tiles, with as few patches as it can, at a depth in clip space, and wider by a margin there.
+    void AddMovingTiles(float depth, Engine::Vector2 margin = Engine::Vector2(0));
     void AddBlob(const Engine::BlobShadow& blob, float pixelsPerMetre);
 
     MeshPainter& _meshes;
     SceneryCache _scenery;
     Gl::Program _pictureProgram;
     Gl::Program _blobProgram;
+    Gl::Program _clearProgram;
     Gl::Batch<Vertex> _patches;
     std::optional<Layer> _layer;
     std::vector<bool> _tiles;
+    Gl::Vector2Int _tileCount{0};
 };
 
 } // namespace Platform
