@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(KeepingProgress, AClockThatRanAheadForASessionHidesNoSessionAfterIt) {
+TEST_F(KeepingProgress, AClockThatRanAheadForARunHidesNoRunAfterIt) {
     constexpr double Year = 365 * 24 * 3600.0;
     ReadyWithoutTutorial();
     WallClock().Advance(Year);

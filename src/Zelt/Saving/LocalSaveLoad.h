@@ -34,7 +34,7 @@ concept SaveFormat = requires(typename T::Record record, std::string_view text) 
 };
 
 /// Orders two copies of the same game, the later one greater. Play time only grows, while the clock may have run
-/// ahead once and been put right, which must not hide every session after it: so the copy that was played for longer
+/// ahead once and been put right, which must not hide every run after it: so the copy that was played for longer
 /// is the later, and the date decides only between equal play times.
 template <class SystemInfo>
 std::strong_ordering CompareProgress(const SystemInfo& first, const SystemInfo& second) {
