@@ -32,6 +32,23 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+/// Calls `run(y, first, end)` for each run of marked tiles in a grid of `count` tiles, row by row: tiles first to end
+/// of row y are marked, so that a row of them is drawn as one patch.
+template <class Run>
+void ForEachRunOfTiles(const std::vector<bool>& tiles, Vector2Int count, Run run) {
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) {
+            const int first = x;
+            while (x < count.x && tiles[y * count.x + x]) {
+                ++x;
+            }
+            if (x > first) {
+                run(y, first, x);
+            }
+        }
+    }
+}
+
 class Texture : Engine::Pinned {
 public:
     /// It repeats beyond its edges.

@@ -211,22 +211,14 @@ int OverlayPainter::LayOver(std::span<const Quad> quads) {
         }
     }
     const Vector2 toClip = 2.0F * float(TileSide) / Vector2(_size);
-    for (int y = 0; y < count.y; ++y) {
-        for (int x = 0; x < count.x; ++x) {
-            const int first = x;
-            while (x < count.x && _tiles[y * count.x + x]) {
-                ++x;
-            }
-            if (x > first) {
-                const Vector2 min = Vector2(first, y) * toClip - 1.0F;
-                const Vector2 max = Vector2(x, y + 1) * toClip - 1.0F;
-                auto corner = _patches.AddPolygon(4).begin();
-                for (const Vector2 each : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {
-                    *corner++ = {each};
-                }
-            }
+    Gl::ForEachRunOfTiles(_tiles, count, [&](int y, int first, int end) {
+        const Vector2 min = Vector2(first, y) * toClip - 1.0F;
+        const Vector2 max = Vector2(end, y + 1) * toClip - 1.0F;
+        auto corner = _patches.AddPolygon(4).begin();
+        for (const Vector2 each : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {
+            *corner++ = {each};
         }
-    }
+    });
     Gl::BindSurface(_surface, _size);
     Gl::SetMode(Gl::Mode::Blended);
     _layingOver.Use();

@@ -150,19 +150,11 @@ void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& proje
 void WorldPainter::AddMovingTiles(float depth, Vector2 margin) {
     const Vector2Int count = _tileCount;
     const Vector2 half = 1.0F / Vector2(count);
-    for (int y = 0; y < count.y; ++y) {
-        for (int x = 0; x < count.x; ++x) {
-            const int first = x;
-            while (x < count.x && _tiles[y * count.x + x]) {
-                ++x;
-            }
-            if (x > first) {
-                const Vector2 center = Vector2(first + x, 2 * y + 1) * half - 1.0F;
-                AddPatch({center, depth}, {half.x * static_cast<float>(x - first) + margin.x, 0, 0},
-                         {0, half.y + margin.y, 0});
-            }
-        }
-    }
+    Gl::ForEachRunOfTiles(_tiles, count, [&](int y, int first, int end) {
+        const Vector2 center = Vector2(first + end, 2 * y + 1) * half - 1.0F;
+        AddPatch({center, depth}, {half.x * static_cast<float>(end - first) + margin.x, 0, 0},
+                 {0, half.y + margin.y, 0});
+    });
 }
 
 void WorldPainter::AddPatch(Vector3 center, Vector3 across, Vector3 along) {
