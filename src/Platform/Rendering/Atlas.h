@@ -63,7 +63,7 @@ private:
     MeshPainter& _meshes;
     std::function<void()> _beforeEmptying;
     std::optional<Sheet> _sheet;
-    ShadowMap _shadows{512};
+    ShadowMap _shadows{Gl::Vector2Int(512)};
     std::unordered_map<Engine::Sprite, Sizes> _sprites;
     std::map<const Engine::AlphaTexture*, Page> _pages;
     std::vector<Shelf> _shelves;

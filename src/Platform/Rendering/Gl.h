@@ -148,6 +148,7 @@ public:
     }
 
     bool IsEmpty() const { return _indexCount == 0; }
+    std::size_t VertexCount() const { return _vertexCount; }
 
     /// Draws what has been gathered, and forgets it. Returns the number of draw calls, which is 0 for nothing.
     int Flush() {

@@ -29,7 +29,7 @@ layout(location = 2) in vec3 normal;
 uniform mat4 toClip;
 uniform mat4 toSun;
 uniform vec3 sun;
-uniform vec3 texel; // In the map's own units, in metres, and as depth.
+uniform vec4 texel; // Across and along in the map's own units, in metres, and as depth.
 const vec3 skyLight = vec3(0.75, 0.76, 0.85);
 vec3 Shade() {
     return color.rgb * mix(vec3(1.0), skyLight + dot(normal, vec3(0.03, 0.04, 0.09)) - 0.04, color.a);
@@ -47,21 +47,21 @@ void main() {
     gl_Position = toClip * vec4(position, 1.0);
     shade = Shade();
     sunlight = Sunlight();
-    inShadowMap = (toSun * vec4(position + normal * texel.y * 1.6, 1.0)).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, texel.z);
+    inShadowMap = (toSun * vec4(position + normal * texel.z * 1.6, 1.0)).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, texel.w);
     height = position.y + 10.0 * (abs(normal.y) + 1.0 - color.a);
 })";
 
 // Upright faces darken towards the floor, which sets things on it.
 constexpr const char* SceneryFragmentShader = R"(
 uniform sampler2DShadow shadowMap;
-uniform vec3 texel;
+uniform vec4 texel;
 flat in vec3 shade;
 flat in vec3 sunlight;
 in vec3 inShadowMap;
 in float height;
 out vec4 result;
 float lightAt(float x, float y) {
-    return texture(shadowMap, inShadowMap + vec3(x, y, 0.0) * texel.x);
+    return texture(shadowMap, inShadowMap + vec3(vec2(x, y) * texel.xy, 0.0));
 }
 void main() {
     float light = 0.25 * (lightAt(-0.7, -0.3) + lightAt(0.3, -0.7) + lightAt(0.7, 0.3) + lightAt(-0.3, 0.7));
@@ -129,12 +129,12 @@ Vector3 Sun::ShadowPerMetre() {
     return Vector3(-sun.x, 0, -sun.z) / sun.y;
 }
 
-ShadowMap::ShadowMap(int side)
-    : Depth(Vector2Int(side), GL_DEPTH_COMPONENT16, GL_LINEAR), Target(Vector2Int(side), nullptr, &Depth) {
+ShadowMap::ShadowMap(Vector2Int size, GLint wrap)
+    : Depth(size, GL_DEPTH_COMPONENT16, GL_LINEAR), Target(size, nullptr, &Depth) {
     Depth.Bind(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
 std::array<Gl::Attribute, 3> MeshPainter::Vertex::Layout() {
@@ -190,7 +190,7 @@ int MeshPainter::DrawScenery(const ShadowMap& shadows) {
     const float metres = shadows.MetresPerTexel();
     _scenery.Use();
     _scenery.Set("toSun", shadows.Seen.ToClip());
-    _scenery.Set("texel", Vector3(1 / static_cast<float>(shadows.Target.Size().x), metres,
+    _scenery.Set("texel", Vector4(1.0F / Vector2(shadows.Target.Size()), metres,
                                   metres / (2 * Projection::Reach) + 1.0F / 0xFFFF));
     _scenery.Set("shadowMap", shadows.Depth, 0);
     return Draw(_scenery);

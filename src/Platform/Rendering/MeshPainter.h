@@ -30,13 +30,14 @@ Engine::Vector3 ShadowPerMetre();
 
 /// How far the sun's light gets.
 struct ShadowMap {
-    explicit ShadowMap(int side);
+    /// Beyond its edges it is either clamped to them, or repeats.
+    explicit ShadowMap(Gl::Vector2Int size, GLint wrap = GL_CLAMP_TO_EDGE);
 
     float MetresPerTexel() const { return Seen.Area.Size().x / static_cast<float>(Target.Size().x); }
 
     Gl::Texture Depth;
     Gl::Target Target;
-    /// Its area is square.
+    /// Its texels are square.
     Projection Seen{Sun::Turn()};
 };
 
@@ -56,6 +57,8 @@ public:
     /// Starts to gather the faces that lie within a part of a projection's plane.
     void Begin(const Projection& projection, Engine::Box2 area);
     void Add(const Engine::MeshInstance& instance);
+    /// Corners gathered since the last draw.
+    std::size_t Gathered() const { return _batch.VertexCount(); }
 
     /// Each draws what was gathered into the bound target, and returns the number of draw calls.
     int DrawDepth();

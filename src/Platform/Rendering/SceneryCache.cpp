@@ -25,8 +25,14 @@ constexpr float LowestCaster = 0.12F;
 /// What is higher may be lit wrongly.
 constexpr float HighestReceiver = 16;
 constexpr float FinestShadowTexel = 1.0F / 32;
-/// How much wider than needed the shadow map is at least, so that it seldom has to move.
-constexpr float ShadowMapSlack = 1.25F;
+/// The shadows are as fine as they can be while this many texels a side, of which the shadow map holds only a part,
+/// cover the sun's view of the picture this many times over.
+constexpr float ShadowReach = 4096;
+constexpr float ShadowSlack = 1.25F;
+/// Texels around what a piece of the picture may show, which the soft edges of its shadows look at.
+constexpr float ShadowMargin = 4;
+/// Scenery is drawn this many corners at a time at most.
+constexpr std::size_t MostCorners = 1 << 13;
 
 /// The part of the sun's plane that holds all that may show in a part of the picture plane.
 Box2 AsTheSunSees(Box2 pictured) {
@@ -70,6 +76,17 @@ void ForEachLap(PixelBox area, Vector2Int textureSize, const Visit& visit) {
     }
 }
 
+/// Adds an instance, and draws what has been gathered once that is a lot: a flush lets the driver let go of what it
+/// keeps of the faces drawn so far, which would otherwise grow with the whole mall.
+template <class Draw>
+void AddInParts(MeshPainter& painter, const MeshInstance& instance, const Draw& draw) {
+    painter.Add(instance);
+    if (painter.Gathered() >= MostCorners) {
+        draw();
+        glFlush();
+    }
+}
+
 /// The pixel of the picture plane at the bottom left of the screen.
 Vector2 Corner(const View& view) {
     return glm::round(view.Center * view.PixelsPerMetre - view.ScreenSize * 0.5F);
@@ -77,14 +94,17 @@ Vector2 Corner(const View& view) {
 
 } // namespace
 
-SceneryCache::Picture::Picture(Vector2Int size)
+SceneryCache::Surface::Surface(Vector2Int size)
     : Color(size, GL_RGBA8, GL_LINEAR), Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Kept(size, &Color, &Depth) {}
 
 int SceneryCache::Update(const DrawList& list, const View& view) {
     _drawCalls = 0;
     const Vector2Int size = (Vector2Int(view.ScreenSize) / Stride + 3) * Stride;
-    if (!_scratch || _scratch->Size() != size) {
-        _scratch.emplace(size);
+    if (_pictureSize != size) {
+        _pictureSize = size;
+        const Vector2Int band{size.x, std::max(Stride, size.y / PaintedBands / Stride * Stride)};
+        _scratch.emplace(band);
+        _resolved.emplace(band);
         for (auto& picture : _pictures) {
             picture.emplace(size);
         }
@@ -129,7 +149,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
 PixelBox SceneryCache::Wanted(const Picture& picture, const View& view) const {
     const Vector2 corner = Corner(view) * (picture.Scale / view.PixelsPerMetre);
     const Vector2Int origin = FloorTo(Vector2Int(Stride), Vector2Int(glm::floor(corner)) - 1);
-    return {origin, origin + _scratch->Size()};
+    return {origin, origin + _pictureSize};
 }
 
 bool SceneryCache::Covers(const Picture& picture, const View& view) const {
@@ -148,7 +168,7 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     const PixelBox kept = picture.Painted.Within(wanted);
     const float scale = picture.Scale;
     if (!kept.IsEmpty() && !changes.IsEmpty()) {
-        const Box2 area = Outline(WithShadow(changes, 4 * _shadows.MetresPerTexel()), View::Turn());
+        const Box2 area = Outline(WithShadow(changes, 4 * _shadowTexel), View::Turn());
         Paint(list, picture, PixelBox::Around({area.Min * scale, area.Max * scale}).Within(kept));
     }
     // What the screen shows is painted at once, and the rest of the picture a band in each frame.
@@ -173,8 +193,7 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     }
 
     // Bands across the whole width, upwards; then whatever the view has moved on to, a side at a time.
-    const Vector2Int size = _scratch->Size();
-    const int rows = std::max(Stride, size.y / PaintedBands / Stride * Stride);
+    const int rows = _scratch->Size().y;
     PixelBox band;
     if (kept == wanted) {
         return;
@@ -238,36 +257,62 @@ Box3 SceneryCache::TakeChanges(const DrawList& list) {
 }
 
 void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes, Box2 pictured) {
-    const Box2 needed = AsTheSunSees(pictured);
-    const auto side = static_cast<float>(_shadows.Target.Size().x);
+    _sunlit = AsTheSunSees(pictured);
     float texel = FinestShadowTexel;
-    while (texel * side < ShadowMapSlack * std::max(needed.Size().x, needed.Size().y)) {
+    while (texel * ShadowReach < ShadowSlack * std::max(_sunlit.Size().x, _sunlit.Size().y)) {
         texel *= 2;
     }
-
-    Box2& covered = _shadows.Seen.Area;
-    if (texel != _shadows.MetresPerTexel() || !covered.Contains(needed.Min) || !covered.Contains(needed.Max)) {
-        // Moved by whole texels, so that the shadows to be painted match those that have been.
-        const Vector2 corner = glm::round(needed.Center() / texel - side / 2) * texel;
-        covered = {corner, corner + side * texel};
-        _shadows.Target.Clear({});
-        CastShadows(list, covered);
+    if (std::exchange(_shadowTexel, texel) != texel) {
+        _shadowsHeld = {};
     } else if (!changes.IsEmpty()) {
         const Box2 area = Outline(changes, Sun::Turn());
-        const PixelBox texels = PixelBox::Around({(area.Min - covered.Min) / texel, (area.Max - covered.Min) / texel});
-        _shadows.Target.Clear({}, texels);
-        CastShadows(list, {area.Min - texel, area.Max + texel});
+        CastShadows(list, PixelBox::Around({area.Min / texel - 1.0F, area.Max / texel + 1.0F}).Within(_shadowsHeld));
     }
 }
 
-void SceneryCache::CastShadows(const DrawList& list, Box2 area) {
-    _painter.Begin(_shadows.Seen, area);
-    for (std::size_t i = 0; i < _known.size(); ++i) {
-        if (_known[i].Bounds.Max.y > LowestCaster) {
-            _painter.Add(list.Scenery[i].Instance);
-        }
+void SceneryCache::CoverShadows(const DrawList& list, Box2 area) {
+    const PixelBox needed = PixelBox::Around({area.Min / _shadowTexel, area.Max / _shadowTexel});
+    const PixelBox held = _shadowsHeld;
+    if (needed.Within(held) == needed) {
+        return;
     }
-    _drawCalls += _painter.DrawDepth();
+    // As near to the middle of what the pictures want as it can be while it holds the area, so that the pieces that
+    // follow may find their sunlight there too. Only what it did not hold yet is drawn.
+    const Vector2 half = Vector2(_shadows.Target.Size()) * 0.5F;
+    const Vector2 middle =
+        glm::clamp(_sunlit.Center() / _shadowTexel, Vector2(needed.Max) - half, Vector2(needed.Min) + half);
+    const Vector2Int corner(glm::round(middle - half));
+    const PixelBox now{corner, corner + _shadows.Target.Size()};
+    _shadowsHeld = now;
+    const PixelBox kept = held.Within(now);
+    if (kept.IsEmpty()) {
+        CastShadows(list, now);
+        return;
+    }
+    CastShadows(list, {now.Min, {kept.Min.x, now.Max.y}});
+    CastShadows(list, {{kept.Max.x, now.Min.y}, now.Max});
+    CastShadows(list, {{kept.Min.x, now.Min.y}, {kept.Max.x, kept.Min.y}});
+    CastShadows(list, {{kept.Min.x, kept.Max.y}, {kept.Max.x, now.Max.y}});
+}
+
+void SceneryCache::CastShadows(const DrawList& list, PixelBox texels) {
+    if (texels.IsEmpty()) {
+        return;
+    }
+    const float texelsPerMetre = 1 / _shadowTexel;
+    const Vector2Int side = _shadows.Target.Size();
+    const auto draw = [this] { _drawCalls += _painter.DrawDepth(); };
+    ForEachLap(texels, side, [&](PixelBox inMap, Vector2Int origin) {
+        _shadows.Seen.Area = InMetres({origin, origin + side}, texelsPerMetre);
+        _shadows.Target.Clear({}, inMap);
+        _painter.Begin(_shadows.Seen, InMetres({origin + inMap.Min - 1, origin + inMap.Max + 1}, texelsPerMetre));
+        for (std::size_t i = 0; i < _known.size(); ++i) {
+            if (_known[i].Bounds.Max.y > LowestCaster) {
+                AddInParts(_painter, list.Scenery[i].Instance, draw);
+            }
+        }
+        draw();
+    });
 }
 
 float SceneryCache::ChooseScale(float pixelsPerMetre) {
@@ -292,17 +337,45 @@ Box2 SceneryCache::InMetres(PixelBox area, float scale) {
 }
 
 void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) {
-    const Vector2Int size = picture.Kept.Size();
-    ForEachLap(area, size, [&](PixelBox texels, Vector2Int origin) {
-        _painter.Begin({View::Turn(), InMetres({origin, origin + size}, picture.Scale)},
-                       InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale));
-        for (const SceneryInstance& each : list.Scenery) {
-            _painter.Add(each.Instance);
+    ForEachLap(area, _pictureSize, [&](PixelBox texels, Vector2Int origin) {
+        const int rows = _scratch->Size().y;
+        for (int y = texels.Min.y; y < texels.Max.y; y += rows) {
+            PaintPiece(list, picture, {{texels.Min.x, y}, {texels.Max.x, std::min(y + rows, texels.Max.y)}}, origin);
         }
-        _scratch->Clear(_background, texels);
-        _drawCalls += _painter.DrawScenery(_shadows);
-        _scratch->CopyTo(&picture.Kept, texels, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     });
+}
+
+void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin) {
+    const Box2 shown = InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale);
+    const Box2 sunlit = AsTheSunSees(shown);
+    const Vector2 margin(ShadowMargin * _shadowTexel);
+    const Box2 needed{sunlit.Min - margin, sunlit.Max + margin};
+    // Less two texels, which rounding may add.
+    const Vector2 reach = Vector2(_shadows.Target.Size() - 2) * _shadowTexel;
+    const Vector2Int size = texels.Size();
+    if ((needed.Size().x > reach.x || needed.Size().y > reach.y) && std::max(size.x, size.y) > 1) {
+        const bool isCutAcross = size.x >= size.y;
+        const Vector2Int cut = texels.Min + (isCutAcross ? Vector2Int(size.x / 2, 0) : Vector2Int(0, size.y / 2));
+        PaintPiece(list, picture,
+                   {texels.Min, isCutAcross ? Vector2Int(cut.x, texels.Max.y) : Vector2Int(texels.Max.x, cut.y)},
+                   origin);
+        PaintPiece(list, picture, {cut, texels.Max}, origin);
+        return;
+    }
+    CoverShadows(list, needed);
+
+    // Drawn at the scratch buffer's corner, where the picture plane's pixels fall on its own.
+    const PixelBox inScratch{{0, 0}, size};
+    _painter.Begin(
+        {View::Turn(), InMetres({origin + texels.Min, origin + texels.Min + _scratch->Size()}, picture.Scale)}, shown);
+    _scratch->Clear(_background, inScratch);
+    const auto draw = [this] { _drawCalls += _painter.DrawScenery(_shadows); };
+    for (const SceneryInstance& each : list.Scenery) {
+        AddInParts(_painter, each.Instance, draw);
+    }
+    draw();
+    _scratch->CopyTo(&_resolved->Kept, inScratch, {0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _resolved->Kept.CopyTo(&picture.Kept, inScratch, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace Platform

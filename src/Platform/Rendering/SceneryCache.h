@@ -7,12 +7,15 @@
 
 namespace Platform {
 
-/// The finished picture of the scenery around the screen, with its depth and its shadow map.
+/// The finished picture of the scenery around the screen, with its depth.
 ///
 /// The camera never turns, so the picture stays right while it pans. The textures wrap around, and only the strips
 /// that come into view, and the places where something changed, are painted. In the middle of a zoom the picture is
 /// stretched for a few frames at a time, while a second one is painted at the new scale a band in each frame; the two
 /// change places when it is done.
+///
+/// The picture is painted a piece at a time, through a small multisampled buffer, and the shadow map holds only the
+/// sunlight of the pieces being painted. How fine the shadows are follows the scale of the picture alone.
 class SceneryCache {
 public:
     explicit SceneryCache(MeshPainter& painter) : _painter(painter) {}
@@ -29,12 +32,18 @@ public:
     bool TryCopy(const Engine::View& view, const Gl::Target* surface) const;
 
 private:
-    struct Picture {
-        explicit Picture(Gl::Vector2Int size);
+    /// Colour and depth, in textures.
+    struct Surface {
+        explicit Surface(Gl::Vector2Int size);
 
         Gl::Texture Color;
         Gl::Texture Depth;
         Gl::Target Kept;
+    };
+
+    struct Picture : Surface {
+        using Surface::Surface;
+
         /// In pixels of the picture plane, at the scale.
         Gl::PixelBox Painted;
         /// Pixels per metre; 0 for none.
@@ -48,8 +57,13 @@ private:
 
     /// The box around all that has come or gone since the last call.
     Engine::Box3 TakeChanges(const Engine::DrawList& list);
+    /// Chooses the shadows' fineness for the part of the picture plane that is pictured, and brings what the shadow map
+    /// holds up to date with the changes.
     void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes, Engine::Box2 pictured);
-    void CastShadows(const Engine::DrawList& list, Engine::Box2 area);
+    /// Moves the shadow map, if it has to, so that it holds the sunlight of a part of the sun's plane.
+    void CoverShadows(const Engine::DrawList& list, Engine::Box2 area);
+    /// Draws the shadow map anew in some of the texels that it holds, counted from the sun plane's origin.
+    void CastShadows(const Engine::DrawList& list, Gl::PixelBox texels);
     float ChooseScale(float pixelsPerMetre);
     /// The part of the picture plane, at the picture's scale, that the picture should hold for the view.
     Gl::PixelBox Wanted(const Picture& picture, const Engine::View& view) const;
@@ -62,13 +76,27 @@ private:
     /// Areas are pixels of the picture plane.
     static Engine::Box2 InMetres(Gl::PixelBox area, float scale);
     void Paint(const Engine::DrawList& list, Picture& picture, Gl::PixelBox area);
+    /// Paints part of one lap of the picture's texture, split as the scratch buffer and the shadow map need.
+    void PaintPiece(const Engine::DrawList& list, Picture& picture, Gl::PixelBox texels, Gl::Vector2Int origin);
     const Picture& Shown() const { return *_pictures[_shown]; }
 
     MeshPainter& _painter;
-    ShadowMap _shadows{4096};
+    /// Enough for the sun's view of all of the picture on a phone held upright; on other screens, for the pieces being
+    /// painted. Like the pictures it wraps around, so that it moves on by drawing only what it comes to hold.
+    ShadowMap _shadows{{3328, 1408}, GL_REPEAT};
+    /// Metres a texel of the shadow map, whatever part it holds.
+    float _shadowTexel = 0;
+    /// The texels of the sun's plane that it holds, counted from the plane's origin.
+    Gl::PixelBox _shadowsHeld;
+    /// The sun's view of what the pictures should hold, which the shadow map stays as near to as it can.
+    Engine::Box2 _sunlit;
+    Gl::Vector2Int _pictureSize{0};
     std::array<std::optional<Picture>, 2> _pictures;
     std::size_t _shown = 0;
+    /// Multisampled, with room for a band of the picture.
     std::optional<Gl::Target> _scratch;
+    /// Where the scratch buffer is resolved before it is copied into place.
+    std::optional<Surface> _resolved;
     std::vector<Known> _known;
     Engine::Color _background;
     /// Pixels per metre of the previous frame's view.
