@@ -9,6 +9,7 @@
 #include "Platform/Pictures.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Speakers.h"
+#include "Platform/System.h"
 
 #include <SDL.h>
 
@@ -27,6 +28,8 @@ constexpr int MouseTouch = 0;
 constexpr int WarmUpFrame = 10;
 /// A minimised game looks for events this often. SDL's own wait may poll far more often.
 constexpr std::chrono::milliseconds IdleInterval{200};
+/// Freed memory is given back this often.
+constexpr int FramesBetweenReturns = 60;
 
 /// Keeps frames to the rate that the game asks for, by sleeping.
 class Pacer {
@@ -118,6 +121,7 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
     Pacer pacer;
     FrameLog frameLog;
     int framesDrawn = 0;
+    int framesSinceReturn = 0;
     while (!_isClosing && !application.Failure()) {
         float seconds = 0;
         if (application.IsPaused()) {
@@ -137,6 +141,10 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
             frameLog.Add(seconds);
             if (framesDrawn < WarmUpFrame && ++framesDrawn == WarmUpFrame) {
                 renderer.WarmUp(Screen::Current().Size());
+            }
+            if (++framesSinceReturn == FramesBetweenReturns) {
+                framesSinceReturn = 0;
+                ReturnFreedMemory();
             }
         }
     }

@@ -86,6 +86,11 @@ void KeepFreedMemory() {
     ::mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
 }
 
+void ReturnFreedMemory() {
+    constexpr std::size_t Kept = 8 << 20;
+    ::malloc_trim(Kept);
+}
+
 DriverStartUp::DriverStartUp() : _errorOutput(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     ::dup2(nowhere, STDERR_FILENO);

@@ -36,6 +36,10 @@ private:
 /// getting them back from the system for the next takes longer than the drawing does.
 void KeepFreedMemory();
 
+/// Gives back to the system what the allocator keeps of freed memory beyond a little. Over minutes of play the
+/// renderer's buffers of every size leave holes that no later buffer quite fits, and which would stay the process's.
+void ReturnFreedMemory();
+
 /// Lives while sound or graphics drivers look for a device. It discards what they write to standard error, and keeps
 /// the leak sanitizer from blaming the game for what they never free.
 class DriverStartUp : Engine::Pinned {
