@@ -164,6 +164,29 @@ TEST_F(Rendering, QuadsFollowChangesInPlace) {
     EXPECT_EQ(ColorAt(surface.Shot(), {50, 225}), Black);
 }
 
+// A large model is painted a tile at a time, 256 pixels a side. This one is 600 across, and the screen shows its right
+// third: a seam between tiles runs down 112 pixels from the left and across 256 from the top, and the last tile, which
+// is only partly used, holds the model's right edge.
+TEST_F(Rendering, LargeModelsShowWhole) {
+    const Sprite cube = "Models/Cube";
+    const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe(
+        [&](DrawList& list) { list.Quads.push_back({.Area = {{-400, -300}, {200, 300}}, .Picture = &cube}); });
+    const Bitmap shot = Offscreen().Shot();
+    const auto near = [&](Vector2Int a, Vector2Int b) {
+        const Color one = ColorAt(shot, a);
+        const Color other = ColorAt(shot, b);
+        return one != Black && glm::distance(Vector3(one.R, one.G, one.B), Vector3(other.R, other.G, other.B)) < 0.02F;
+    };
+    for (const int y : {20, 60, 100}) {
+        EXPECT_TRUE(near({108, y}, {116, y})) << y;
+    }
+    for (const int x : {4, 60, 100}) {
+        EXPECT_TRUE(near({x, 40}, {x, 48})) << x;
+    }
+    EXPECT_NE(ColorAt(shot, {124, 60}), Black);
+    EXPECT_EQ(ColorAt(shot, {180, 60}), Black);
+}
+
 TEST_F(Rendering, FullAtlasStartsAfresh) {
     const Sprite flag = "Icons/Flag";
     float side = 1400;

@@ -16,6 +16,8 @@ constexpr int SheetSide = 2048;
 constexpr int LargestSprite = 1536;
 /// Up to this side a model is painted twice as fine, since its details are smaller than a pixel.
 constexpr int SmallSprite = 160;
+/// Models are painted this many pixels a side at a time at most.
+constexpr int ModelTile = 256;
 constexpr int WhiteSide = 2;
 /// The share of a model's picture that stays free on each side.
 constexpr float ModelMargin = 0.04F;
@@ -141,13 +143,26 @@ void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
     const Vector2Int size = place.Size() * (place.Size().x <= SmallSprite ? 2 : 1);
     const Gl::Texture color(size, GL_RGBA8, GL_NEAREST);
     const Gl::Target resolved(size, &color, nullptr);
-    const Gl::Target scratch(size);
+    // A tile at a time, so that a large picture needs no large multisampled buffer. The picture is upside down.
+    const Vector2Int tile = glm::min(size, Vector2Int(ModelTile));
+    const Gl::Target scratch(tile);
+    const Gl::Texture tileColor(tile, GL_RGBA8, GL_NEAREST);
+    const Gl::Target tileResolved(tile, &tileColor, nullptr);
     const Box2 frame = Frame(mesh, View::Turn());
-    const Box2 upsideDown{{frame.Min.x, frame.Max.y}, {frame.Max.x, frame.Min.y}};
-    scratch.Clear({0, 0, 0, 0});
-    gather({View::Turn(), upsideDown}, frame);
-    _drawCalls += _meshes.DrawScenery(_shadows);
-    scratch.CopyTo(&resolved, {{0, 0}, size}, {0, 0});
+    const Vector2 metres = frame.Size() / Vector2(size);
+    for (int y = 0; y < size.y; y += tile.y) {
+        for (int x = 0; x < size.x; x += tile.x) {
+            const float left = frame.Min.x + static_cast<float>(x) * metres.x;
+            const float top = frame.Max.y - static_cast<float>(y) * metres.y;
+            const Vector2 end{left + static_cast<float>(tile.x) * metres.x, top - static_cast<float>(tile.y) * metres.y};
+            scratch.Clear({0, 0, 0, 0});
+            gather({View::Turn(), {{left, top}, end}}, {{left, end.y}, {end.x, top}});
+            _drawCalls += _meshes.DrawScenery(_shadows);
+            const PixelBox part{{0, 0}, glm::min(tile, size - Vector2Int(x, y))};
+            scratch.CopyTo(&tileResolved, part, {0, 0});
+            tileResolved.CopyTo(&resolved, part, {x, y});
+        }
+    }
     resolved.ScaleTo(_sheet->Target, place);
 }
 
