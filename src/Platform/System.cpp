@@ -83,7 +83,7 @@ DataFolderLock::~DataFolderLock() {
 void KeepFreedMemory() {
     constexpr int Megabyte = 1 << 20;
     ::mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
-    ::mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+    ::mallopt(M_MMAP_THRESHOLD, Megabyte / 4);
 }
 
 void ReturnFreedMemory() {

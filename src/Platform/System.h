@@ -32,12 +32,12 @@ private:
     int _descriptor;
 };
 
-/// Has the allocator keep freed memory for reuse. A software renderer frees many megabytes after each frame, and
-/// getting them back from the system for the next takes longer than the drawing does.
+/// Has the allocator keep the small blocks that a software renderer frees after each frame, for the next one. Buffers of
+/// a quarter of a megabyte and more go back to the system as soon as they are freed: kept, buffers of every size leave
+/// holes that no later one quite fits.
 void KeepFreedMemory();
 
-/// Gives back to the system what the allocator keeps of freed memory beyond a little. Over minutes of play the
-/// renderer's buffers of every size leave holes that no later buffer quite fits, and which would stay the process's.
+/// Gives back to the system the freed memory that the allocator keeps beyond a little, holes included.
 void ReturnFreedMemory();
 
 /// Lives while sound or graphics drivers look for a device. It discards what they write to standard error, and keeps
