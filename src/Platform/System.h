@@ -32,9 +32,9 @@ private:
     int _descriptor;
 };
 
-/// Has the allocator keep the small blocks that a software renderer frees after each frame, for the next one. Buffers of
-/// a quarter of a megabyte and more go back to the system as soon as they are freed: kept, buffers of every size leave
-/// holes that no later one quite fits.
+/// Has the allocator keep the small blocks that a software renderer frees after each frame, for the next one. Buffers
+/// of a quarter of a megabyte and more go back to the system as soon as they are freed: kept, buffers of every size
+/// leave holes that no later one quite fits.
 void KeepFreedMemory();
 
 /// Gives back to the system the freed memory that the allocator keeps beyond a little, holes included.

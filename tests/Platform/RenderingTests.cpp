@@ -169,8 +169,9 @@ TEST_F(Rendering, QuadsFollowChangesInPlace) {
 // is only partly used, holds the model's right edge.
 TEST_F(Rendering, LargeModelsShowWhole) {
     const Sprite cube = "Models/Cube";
-    const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe(
-        [&](DrawList& list) { list.Quads.push_back({.Area = {{-400, -300}, {200, 300}}, .Picture = &cube}); });
+    const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {
+        list.Quads.push_back({.Area = {{-400, -300}, {200, 300}}, .Picture = &cube});
+    });
     const Bitmap shot = Offscreen().Shot();
     const auto near = [&](Vector2Int a, Vector2Int b) {
         const Color one = ColorAt(shot, a);

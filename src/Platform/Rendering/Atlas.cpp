@@ -154,7 +154,8 @@ void Atlas::PaintModel(const Sprite& sprite, PixelBox place) {
         for (int x = 0; x < size.x; x += tile.x) {
             const float left = frame.Min.x + static_cast<float>(x) * metres.x;
             const float top = frame.Max.y - static_cast<float>(y) * metres.y;
-            const Vector2 end{left + static_cast<float>(tile.x) * metres.x, top - static_cast<float>(tile.y) * metres.y};
+            const Vector2 end{left + static_cast<float>(tile.x) * metres.x,
+                              top - static_cast<float>(tile.y) * metres.y};
             scratch.Clear({0, 0, 0, 0});
             gather({View::Turn(), {{left, top}, end}}, {{left, end.y}, {end.x, top}});
             _drawCalls += _meshes.DrawScenery(_shadows);
