@@ -103,8 +103,8 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     if (_pictureSize != size) {
         _pictureSize = size;
         const Vector2Int band{size.x, std::max(Stride, size.y / PaintedBands / Stride * Stride)};
-        _scratch.emplace(band);
-        _resolved.emplace(band);
+        _band.emplace(band);
+        _strip.emplace(Vector2Int(2 * Stride, size.y));
         for (auto& picture : _pictures) {
             picture.emplace(size);
         }
@@ -193,7 +193,7 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     }
 
     // Bands across the whole width, upwards; then whatever the view has moved on to, a side at a time.
-    const int rows = _scratch->Size().y;
+    const int rows = _band->Samples.Size().y;
     PixelBox band;
     if (kept == wanted) {
         return;
@@ -338,14 +338,20 @@ Box2 SceneryCache::InMetres(PixelBox area, float scale) {
 
 void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) {
     ForEachLap(area, _pictureSize, [&](PixelBox texels, Vector2Int origin) {
-        const int rows = _scratch->Size().y;
+        if (texels.Size().x <= _strip->Samples.Size().x) {
+            PaintPiece(list, picture, texels, origin, *_strip);
+            return;
+        }
+        const int rows = _band->Samples.Size().y;
         for (int y = texels.Min.y; y < texels.Max.y; y += rows) {
-            PaintPiece(list, picture, {{texels.Min.x, y}, {texels.Max.x, std::min(y + rows, texels.Max.y)}}, origin);
+            PaintPiece(list, picture, {{texels.Min.x, y}, {texels.Max.x, std::min(y + rows, texels.Max.y)}}, origin,
+                       *_band);
         }
     });
 }
 
-void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin) {
+void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin,
+                              const Scratch& scratch) {
     const Box2 shown = InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale);
     const Box2 sunlit = AsTheSunSees(shown);
     const Vector2 margin(ShadowMargin * _shadowTexel);
@@ -358,8 +364,8 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
         const Vector2Int cut = texels.Min + (isCutAcross ? Vector2Int(size.x / 2, 0) : Vector2Int(0, size.y / 2));
         PaintPiece(list, picture,
                    {texels.Min, isCutAcross ? Vector2Int(cut.x, texels.Max.y) : Vector2Int(texels.Max.x, cut.y)},
-                   origin);
-        PaintPiece(list, picture, {cut, texels.Max}, origin);
+                   origin, scratch);
+        PaintPiece(list, picture, {cut, texels.Max}, origin, scratch);
         return;
     }
     CoverShadows(list, needed);
@@ -367,15 +373,16 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
     // Drawn at the scratch buffer's corner, where the picture plane's pixels fall on its own.
     const PixelBox inScratch{{0, 0}, size};
     _painter.Begin(
-        {View::Turn(), InMetres({origin + texels.Min, origin + texels.Min + _scratch->Size()}, picture.Scale)}, shown);
-    _scratch->Clear(_background, inScratch);
+        {View::Turn(), InMetres({origin + texels.Min, origin + texels.Min + scratch.Samples.Size()}, picture.Scale)},
+        shown);
+    scratch.Samples.Clear(_background, inScratch);
     const auto draw = [this] { _drawCalls += _painter.DrawScenery(_shadows); };
     for (const SceneryInstance& each : list.Scenery) {
         AddInParts(_painter, each.Instance, draw);
     }
     draw();
-    _scratch->CopyTo(&_resolved->Kept, inScratch, {0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    _resolved->Kept.CopyTo(&picture.Kept, inScratch, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scratch.Samples.CopyTo(&scratch.Resolved.Kept, inScratch, {0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scratch.Resolved.Kept.CopyTo(&picture.Kept, inScratch, texels.Min, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace Platform

@@ -41,6 +41,14 @@ private:
         Gl::Target Kept;
     };
 
+    /// A multisampled buffer that the scenery is painted into, and where it is resolved before it is copied into place.
+    struct Scratch {
+        explicit Scratch(Gl::Vector2Int size) : Samples(size), Resolved(size) {}
+
+        Gl::Target Samples;
+        Surface Resolved;
+    };
+
     struct Picture : Surface {
         using Surface::Surface;
 
@@ -77,7 +85,8 @@ private:
     static Engine::Box2 InMetres(Gl::PixelBox area, float scale);
     void Paint(const Engine::DrawList& list, Picture& picture, Gl::PixelBox area);
     /// Paints part of one lap of the picture's texture, split as the scratch buffer and the shadow map need.
-    void PaintPiece(const Engine::DrawList& list, Picture& picture, Gl::PixelBox texels, Gl::Vector2Int origin);
+    void PaintPiece(const Engine::DrawList& list, Picture& picture, Gl::PixelBox texels, Gl::Vector2Int origin,
+                    const Scratch& scratch);
     const Picture& Shown() const { return *_pictures[_shown]; }
 
     MeshPainter& _painter;
@@ -93,10 +102,9 @@ private:
     Gl::Vector2Int _pictureSize{0};
     std::array<std::optional<Picture>, 2> _pictures;
     std::size_t _shown = 0;
-    /// Multisampled, with room for a band of the picture.
-    std::optional<Gl::Target> _scratch;
-    /// Where the scratch buffer is resolved before it is copied into place.
-    std::optional<Surface> _resolved;
+    /// With room for a band of the picture across, and for a strip of it upright, which panning paints.
+    std::optional<Scratch> _band;
+    std::optional<Scratch> _strip;
     std::vector<Known> _known;
     Engine::Color _background;
     /// Pixels per metre of the previous frame's view.
