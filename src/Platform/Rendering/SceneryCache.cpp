@@ -76,6 +76,19 @@ void ForEachLap(PixelBox area, Vector2Int textureSize, const Visit& visit) {
     }
 }
 
+/// Calls `visit` with what an area holds beyond a part of it: all of it if the part is empty, else up to four strips.
+template <class Visit>
+void ForEachPartBeyond(PixelBox area, PixelBox part, const Visit& visit) {
+    if (part.IsEmpty()) {
+        visit(area);
+        return;
+    }
+    visit({area.Min, {part.Min.x, area.Max.y}});
+    visit({{part.Max.x, area.Min.y}, area.Max});
+    visit({{part.Min.x, area.Min.y}, {part.Max.x, part.Min.y}});
+    visit({{part.Min.x, part.Max.y}, {part.Max.x, area.Max.y}});
+}
+
 /// Adds an instance, and draws what has been gathered once that is a lot: a flush lets the driver let go of what it
 /// keeps of the faces drawn so far, which would otherwise grow with the whole mall.
 template <class Draw>
@@ -180,14 +193,7 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         const PixelBox grown =
             kept.IsEmpty() ? target.Within(wanted)
                            : PixelBox{glm::min(kept.Min, target.Min), glm::max(kept.Max, target.Max)}.Within(wanted);
-        if (kept.IsEmpty()) {
-            Paint(list, picture, grown);
-        } else {
-            Paint(list, picture, {grown.Min, {kept.Min.x, grown.Max.y}});
-            Paint(list, picture, {{kept.Max.x, grown.Min.y}, grown.Max});
-            Paint(list, picture, {{kept.Min.x, grown.Min.y}, {kept.Max.x, kept.Min.y}});
-            Paint(list, picture, {{kept.Min.x, kept.Max.y}, {kept.Max.x, grown.Max.y}});
-        }
+        ForEachPartBeyond(grown, kept, [&](PixelBox part) { Paint(list, picture, part); });
         picture.Painted = grown;
         return;
     }
@@ -284,15 +290,7 @@ void SceneryCache::CoverShadows(const DrawList& list, Box2 area) {
     const Vector2Int corner(glm::round(middle - half));
     const PixelBox now{corner, corner + _shadows.Target.Size()};
     _shadowsHeld = now;
-    const PixelBox kept = held.Within(now);
-    if (kept.IsEmpty()) {
-        CastShadows(list, now);
-        return;
-    }
-    CastShadows(list, {now.Min, {kept.Min.x, now.Max.y}});
-    CastShadows(list, {{kept.Max.x, now.Min.y}, now.Max});
-    CastShadows(list, {{kept.Min.x, now.Min.y}, {kept.Max.x, kept.Min.y}});
-    CastShadows(list, {{kept.Min.x, kept.Max.y}, {kept.Max.x, now.Max.y}});
+    ForEachPartBeyond(now, held.Within(now), [&](PixelBox part) { CastShadows(list, part); });
 }
 
 void SceneryCache::CastShadows(const DrawList& list, PixelBox texels) {
