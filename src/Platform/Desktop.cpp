@@ -133,6 +133,9 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             Handle(event);
         }
+        if (_speakers) {
+            _speakers->Feed();
+        }
         if (!application.IsPaused()) {
             application.RunFrame(seconds);
             DrawList::Current().Collect();

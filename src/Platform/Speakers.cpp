@@ -7,40 +7,100 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Platform {
 
 namespace {
 
-class Voice final : public Engine::IVoice, Engine::Pinned {
+/// A second ahead of the device, in blocks of an eighth, which covers a frame that takes long.
+constexpr std::size_t BlockCount = 8;
+constexpr std::size_t BlockSamples = Engine::SampleRate / BlockCount;
+
+} // namespace
+
+/// A source that is fed blocks of a score as it plays them.
+class Speakers::Voice final : public Engine::IVoice, Engine::Pinned {
 public:
-    Voice(ALuint buffer, float fromSeconds, float volume) {
+    Voice(Speakers& speakers, const Engine::Score& score, float fromSeconds, float volume)
+        : _speakers(speakers), _synthesiser(score, fromSeconds), _firstSample(_synthesiser.Position()) {
         alGenSources(1, &_source);
-        alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcef(_source, AL_SEC_OFFSET, fromSeconds);
+        alGenBuffers(static_cast<ALsizei>(_blocks.size()), _blocks.data());
         alSourcef(_source, AL_GAIN, volume);
+        for (const ALuint block : _blocks) {
+            Queue(block);
+        }
         alSourcePlay(_source);
+        _speakers._voices.push_back(this);
     }
 
-    ~Voice() override { alDeleteSources(1, &_source); }
-
-    bool IsPlaying() const override {
-        ALint state = AL_STOPPED;
-        alGetSourcei(_source, AL_SOURCE_STATE, &state);
-        return state == AL_PLAYING;
+    ~Voice() override {
+        std::erase(_speakers._voices, this);
+        alDeleteSources(1, &_source);
+        alDeleteBuffers(static_cast<ALsizei>(_blocks.size()), _blocks.data());
     }
+
+    bool IsPlaying() const override { return _playedSamples + PlayingSample() < Length(); }
 
     float Time() const override {
-        ALfloat seconds = 0;
-        alGetSourcef(_source, AL_SEC_OFFSET, &seconds);
-        return seconds;
+        return static_cast<float>(_firstSample + std::min(_playedSamples + PlayingSample(), Length())) /
+               Engine::SampleRate;
+    }
+
+    void Feed() {
+        ALint played = 0;
+        alGetSourcei(_source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint block = 0;
+            alSourceUnqueueBuffers(_source, 1, &block);
+            ALint bytes = 0;
+            alGetBufferi(block, AL_SIZE, &bytes);
+            _playedSamples += static_cast<std::size_t>(bytes) / sizeof(Frame);
+            Queue(block);
+        }
+        // A frame that took longer than what was queued leaves the source stopped, with more to play.
+        ALint state = AL_STOPPED;
+        alGetSourcei(_source, AL_SOURCE_STATE, &state);
+        ALint queued = 0;
+        alGetSourcei(_source, AL_BUFFERS_QUEUED, &queued);
+        if (state == AL_STOPPED && queued > 0) {
+            alSourcePlay(_source);
+        }
     }
 
 private:
-    ALuint _source = 0;
-};
+    using Frame = glm::vec<2, std::int16_t>;
 
-} // namespace
+    std::size_t Length() const { return _synthesiser.SampleCount() - _firstSample; }
+
+    std::size_t PlayingSample() const {
+        ALint offset = 0;
+        alGetSourcei(_source, AL_SAMPLE_OFFSET, &offset);
+        return static_cast<std::size_t>(offset);
+    }
+
+    void Queue(ALuint block) {
+        std::array<Engine::Vector2, BlockSamples> samples;
+        const std::size_t count = _synthesiser.Render(samples);
+        if (count == 0) {
+            return;
+        }
+        std::array<Frame, BlockSamples> frames;
+        std::transform(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count), frames.begin(),
+                       [](Engine::Vector2 each) { return Frame(each * 32767.0F); });
+        alBufferData(block, AL_FORMAT_STEREO16, frames.data(), static_cast<ALsizei>(count * sizeof(Frame)),
+                     Engine::SampleRate);
+        alSourceQueueBuffers(_source, 1, &block);
+    }
+
+    Speakers& _speakers;
+    Engine::Synthesiser _synthesiser;
+    std::size_t _firstSample;
+    /// Of those taken off the queue.
+    std::size_t _playedSamples = 0;
+    ALuint _source = 0;
+    std::array<ALuint, BlockCount> _blocks{};
+};
 
 std::unique_ptr<Speakers> Speakers::Open() {
     const DriverStartUp startUp;
@@ -58,34 +118,23 @@ std::unique_ptr<Speakers> Speakers::Open() {
 }
 
 Speakers::~Speakers() {
-    for (const auto& [score, buffer] : _buffers) {
-        alDeleteBuffers(1, &buffer);
-    }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_context);
     alcCloseDevice(_device);
 }
 
 std::unique_ptr<Engine::IVoice> Speakers::Play(const Engine::AudioClip& clip, float fromSeconds, float volume) {
-    return std::make_unique<Voice>(BufferOf(clip), fromSeconds, volume);
+    return std::make_unique<Voice>(*this, clip.Score(), fromSeconds, volume);
 }
 
 void Speakers::SetPaused(bool isPaused) {
     (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_device);
 }
 
-unsigned Speakers::BufferOf(const Engine::AudioClip& clip) {
-    unsigned& buffer = _buffers[&clip.Score()];
-    if (buffer == 0) {
-        using Frame = glm::vec<2, std::int16_t>;
-        const std::vector<Engine::Vector2> samples = Engine::Synthesise(clip.Score());
-        std::vector<Frame> frames(samples.size());
-        std::ranges::transform(samples, frames.begin(), [](Engine::Vector2 each) { return Frame(each * 32767.0F); });
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_STEREO16, frames.data(), static_cast<ALsizei>(frames.size() * sizeof(Frame)),
-                     Engine::SampleRate);
+void Speakers::Feed() {
+    for (Voice* voice : _voices) {
+        voice->Feed();
     }
-    return buffer;
 }
 
 } // namespace Platform

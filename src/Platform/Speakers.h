@@ -4,11 +4,14 @@
 
 #include <AL/alc.h>
 
-#include <map>
+#include <vector>
 
 namespace Platform {
 
 /// Sound through OpenAL. It serves one run of the application, and outlives it.
+///
+/// Scores are played as they are synthesised, a little ahead of the device, so that a long piece of music costs no
+/// more memory than a click.
 class Speakers final : public Engine::IAudioOutput, Engine::Pinned {
 public:
     /// Null if the machine has no sound device.
@@ -19,14 +22,17 @@ public:
     std::unique_ptr<Engine::IVoice> Play(const Engine::AudioClip& clip, float fromSeconds, float volume) override;
     /// Holds every voice where it is, and lets the device rest.
     void SetPaused(bool isPaused);
+    /// Hands every voice the samples that the device has made room for. Wanted a few times a second at least.
+    void Feed();
 
 private:
+    class Voice;
+
     Speakers(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
-    unsigned BufferOf(const Engine::AudioClip& clip);
 
     ALCdevice* _device;
     ALCcontext* _context;
-    std::map<const Engine::Score*, unsigned> _buffers;
+    std::vector<Voice*> _voices;
 };
 
 } // namespace Platform

@@ -53,6 +53,42 @@ TEST(Audio, NotesSoundAtTheirPitchAndTime) {
     EXPECT_NEAR(waves, 2 * 233.08, 1.5);
 }
 
+TEST(Audio, ScoreSoundsTheSameInBlocksAndFromAnyPoint) {
+    const Support::TestRun run;
+    const Score& score = AudioClip::Load("Audio/Music").Score();
+    const std::vector<Vector2> whole = Synthesise(score);
+    const auto largestDifference = [&](std::span<const Vector2> part, std::size_t from) {
+        float largest = 0;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            largest = std::max(largest, glm::length(part[i] - whole[from + i]));
+        }
+        return largest;
+    };
+
+    Synthesiser inBlocks(score);
+    std::vector<Vector2> played(whole.size() + 100);
+    std::size_t count = 0;
+    for (std::size_t block = 1; count < played.size(); block = block * 3 % 4001) {
+        const std::size_t made =
+            inBlocks.Render(std::span(played).subspan(count, std::min(block, played.size() - count)));
+        count += made;
+        if (made < block) {
+            break;
+        }
+    }
+    ASSERT_EQ(count, whole.size());
+    EXPECT_LT(largestDifference(std::span(played).first(count), 0), 1e-6F);
+
+    // In the middle of held notes and of the room's echo, and in the tail.
+    for (const double from : {0.5, 20.25, score.EndingTime() + 0.1}) {
+        Synthesiser later(score, from);
+        const std::size_t start = later.Position();
+        EXPECT_EQ(start, static_cast<std::size_t>(std::lround(from * SampleRate)));
+        std::vector<Vector2> part(SampleRate);
+        EXPECT_LT(largestDifference(std::span(part).first(later.Render(part)), start), 0.005F) << from;
+    }
+}
+
 TEST(Audio, MusicLoopsWithoutGapOrClick) {
     const Support::TestRun run;
     const AudioClip& clip = AudioClip::Load("Audio/Music");
