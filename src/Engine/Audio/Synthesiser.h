@@ -12,6 +12,7 @@ inline constexpr int SampleRate = 32000;
 /// silence, with the score's tail. What it keeps is a few notes and a room, however long the score.
 class Synthesiser {
 public:
+    /// The score must outlive it.
     explicit Synthesiser(const Score& score, double fromSeconds = 0);
 
     /// Of the whole score.
