@@ -109,12 +109,15 @@ void Target::Clear(Engine::Color color) const {
 
 void Target::Clear(Engine::Color color, PixelBox area) const {
     Bind();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area.Min.x, area.Min.y, area.Size().x, area.Size().y);
+    ClipTo(area);
     ClearBound(color);
 }
 
 void Target::CopyTo(const Target* other, PixelBox area, Vector2Int corner, GLbitfield buffers) const {
+    // A box turned inside out would mirror what it copies.
+    if (area.IsEmpty()) {
+        return;
+    }
     BindFramebuffer(other != nullptr ? other->_id : 0, area.Size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
     const Vector2Int end = corner + area.Size();
@@ -133,6 +136,13 @@ void Target::CheckComplete() const {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Engine::Error("The graphics driver cannot draw {}x{} pixels. Try a smaller window.", _size.x, _size.y);
     }
+}
+
+void ClipTo(PixelBox area) {
+    // The driver refuses a negative size, and would go on clipping to the box it had before.
+    const Vector2Int size = glm::max(area.Size(), Vector2Int(0));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.Min.x, area.Min.y, size.x, size.y);
 }
 
 void BindSurface(const Target* target, Vector2Int size) {

@@ -91,6 +91,9 @@ private:
     std::array<GLuint, 2> _buffers{};
 };
 
+/// Draws only within the area until a target is next bound; within nothing if it is empty.
+void ClipTo(PixelBox area);
+
 /// Binds the window's own surface, or a target if there is one.
 void BindSurface(const Target* target, Vector2Int size);
 

@@ -49,7 +49,7 @@ void main() {
     result = texture(picture, gl_FragCoord.xy * toPicture.xy);
 })";
 
-/// The part of the screen that a quad may draw on, with its soft edge.
+/// The part of the screen that a quad may draw on, with its soft edge. Inside out where its clip keeps none of it.
 Box2 Reach(const Quad& quad) {
     const Vector2 half = quad.Area.Size() * 0.5F;
     const Vector2 reach = (quad.RotationDegrees == 0 ? half : Vector2(glm::length(half))) + quad.Softness + 2.0F;
@@ -58,6 +58,18 @@ Box2 Reach(const Quad& quad) {
         box = {glm::max(box.Min, quad.Clip->Min - 1.0F), glm::min(box.Max, quad.Clip->Max + 1.0F)};
     }
     return box;
+}
+
+bool IsEmpty(const Box2& box) {
+    return !(box.Min.x < box.Max.x && box.Min.y < box.Max.y);
+}
+
+bool Overlaps(const Box2& a, const Box2& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+Box2 Union(const Box2& a, const Box2& b) {
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
 }
 
 bool IsSame(const Quad& a, const Quad& b) {
@@ -136,40 +148,43 @@ int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface,
     }
     _size = size;
     _atlas.BeginFrame();
-    if (const std::optional<Gl::PixelBox> changed = Changed(quads)) {
-        // Only the quads over the changed part are drawn again, and only there.
-        const Gl::PixelBox whole{{0, 0}, size};
-        _within = changed->Within(whole);
-        _makeshift.reset();
-        _surface = &_picture->Target;
-        _picture->Target.Clear({0, 0, 0, 0}, *_within);
-        const Box2 area{_within->Min, _within->Max};
-        for (const Quad& quad : quads) {
-            const Box2 reach = Reach(quad);
-            if (reach.Min.x < area.Max.x && area.Min.x < reach.Max.x && reach.Min.y < area.Max.y &&
-                area.Min.y < reach.Max.y) {
-                const int standIns = _atlas.StandIns();
-                Add(quad);
-                // A picture that stood in for another size is made at its own in the next frame.
-                if (_atlas.StandIns() != standIns) {
-                    _makeshift = _makeshift
-                                     ? Box2{glm::min(_makeshift->Min, reach.Min), glm::max(_makeshift->Max, reach.Max)}
-                                     : reach;
-                }
-            }
+    if (const std::optional<Box2> changed = Changed(quads)) {
+        // Only the quads over the changed part are drawn again, and only there. What changed beyond the screen, or
+        // outside its clip, needs nothing drawn, but is kept all the same.
+        const Gl::PixelBox within = Gl::PixelBox::Around(*changed).Within({{0, 0}, size});
+        if (!within.IsEmpty()) {
+            Redraw(quads, within);
         }
-        Flush();
-        _within.reset();
         Keep(quads);
     }
     _surface = surface;
     return _drawCalls + _atlas.DrawCalls() + LayOver(quads);
 }
 
-std::optional<Gl::PixelBox> OverlayPainter::Changed(std::span<const Quad> quads) const {
-    const Gl::PixelBox whole{{0, 0}, _size};
+void OverlayPainter::Redraw(std::span<const Quad> quads, Gl::PixelBox within) {
+    _within = within;
+    _makeshift.reset();
+    _surface = &_picture->Target;
+    _picture->Target.Clear({0, 0, 0, 0}, within);
+    const Box2 area{within.Min, within.Max};
+    for (const Quad& quad : quads) {
+        const Box2 reach = Reach(quad);
+        if (Overlaps(reach, area)) {
+            const int standIns = _atlas.StandIns();
+            Add(quad);
+            // A picture that stood in for another size is made at its own in the next frame.
+            if (_atlas.StandIns() != standIns) {
+                _makeshift = _makeshift ? Union(*_makeshift, reach) : reach;
+            }
+        }
+    }
+    Flush();
+    _within.reset();
+}
+
+std::optional<Box2> OverlayPainter::Changed(std::span<const Quad> quads) const {
     if (quads.size() != _pictured.size()) {
-        return whole;
+        return Box2{{0, 0}, _size};
     }
     std::optional<Box2> changed = _makeshift;
     for (std::size_t i = 0; i < quads.size(); ++i) {
@@ -177,15 +192,16 @@ std::optional<Gl::PixelBox> OverlayPainter::Changed(std::span<const Quad> quads)
         const auto& [sprite, version] = _picturedContents[i];
         if (!IsSame(quad, _pictured[i]) || (quad.Picture != nullptr && *quad.Picture != sprite) ||
             (quad.Texture != nullptr && quad.Texture->Version != version)) {
+            // A quad clipped away entirely reaches nowhere, and adds nothing but the news that something changed.
+            changed = changed.value_or(Box2{});
             for (const Box2& reach : {Reach(quad), Reach(_pictured[i])}) {
-                changed = changed ? Box2{glm::min(changed->Min, reach.Min), glm::max(changed->Max, reach.Max)} : reach;
+                if (!IsEmpty(reach)) {
+                    changed = IsEmpty(*changed) ? reach : Union(*changed, reach);
+                }
             }
         }
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return Gl::PixelBox::Around(*changed);
+    return changed;
 }
 
 void OverlayPainter::Keep(std::span<const Quad> quads) {
@@ -230,8 +246,7 @@ int OverlayPainter::LayOver(std::span<const Quad> quads) {
 void OverlayPainter::Flush() {
     Gl::BindSurface(_surface, _size);
     if (_within) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(_within->Min.x, _within->Min.y, _within->Size().x, _within->Size().y);
+        Gl::ClipTo(*_within);
     }
     Gl::SetMode(Gl::Mode::Blended);
     _program.Use();

@@ -51,8 +51,11 @@ private:
         Engine::Vector2 Position;
     };
 
-    /// Where the quads differ from those in the picture, or show something that has changed since; nothing if nowhere.
-    std::optional<Gl::PixelBox> Changed(std::span<const Engine::Quad> quads) const;
+    /// Where the quads differ from those in the picture, or show something that has changed since, on the screen or
+    /// beyond it; nothing if none does. Empty where what changed shows nowhere.
+    std::optional<Engine::Box2> Changed(std::span<const Engine::Quad> quads) const;
+    /// Clears a part of the picture, and draws again there the quads that reach it.
+    void Redraw(std::span<const Engine::Quad> quads, Gl::PixelBox within);
     void Keep(std::span<const Engine::Quad> quads);
     /// Lays the picture over the surface where quads may have drawn.
     int LayOver(std::span<const Engine::Quad> quads);
