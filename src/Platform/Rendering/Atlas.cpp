@@ -50,8 +50,16 @@ Atlas::Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying)
     Empty();
 }
 
+void Atlas::Forget() {
+    for (auto& [texture, page] : _pages) {
+        page.Version.reset();
+    }
+    _isExactNextFrame = true;
+}
+
 void Atlas::BeginFrame() {
     ++_frame;
+    _isExact = std::exchange(_isExactNextFrame, false);
     _drawCalls = 0;
 }
 
@@ -60,7 +68,7 @@ PixelBox Atlas::Find(const Sprite& sprite, int side) {
     Sizes& sizes = _sprites[sprite];
     const auto nearest =
         std::ranges::min_element(sizes.Made, {}, [side](PixelBox made) { return std::abs(made.Size().x - side); });
-    if (nearest != sizes.Made.end() && CanStandIn(nearest->Size().x, side)) {
+    if (nearest != sizes.Made.end() && (_isExact ? nearest->Size().x == side : CanStandIn(nearest->Size().x, side))) {
         if (nearest->Size().x == side) {
             return *nearest;
         }
@@ -86,7 +94,7 @@ PixelBox Atlas::Find(const AlphaTexture& page) {
     auto known = _pages.find(&page);
     if (known == _pages.end() || known->second.Place.Size() != Vector2Int(page.Width, page.Height)) {
         const PixelBox place = Reserve({page.Width, page.Height});
-        known = _pages.insert_or_assign(&page, Page{place, page.Version - 1}).first;
+        known = _pages.insert_or_assign(&page, Page{place}).first;
     }
     if (std::exchange(known->second.Version, page.Version) != page.Version) {
         _sheet->Texture.Upload(known->second.Place, std::vector<Gl::Rgba>(page.Pixels.begin(), page.Pixels.end()));

@@ -21,6 +21,10 @@ public:
     /// A place that is white all round.
     static Engine::Vector2 White() { return Engine::Vector2(1); }
 
+    /// Uploads every page of glyphs again when it is next shown, and takes every picture at its own size in the next
+    /// frame. The pictures of sprites stay, since a sprite looks the same at the same size whenever it is made.
+    void Forget();
+
     void BeginFrame();
     /// The picture at that many pixels a side; or, while its size is changing from frame to frame, at one near it.
     Gl::PixelBox Find(const Engine::Sprite& sprite, int side);
@@ -47,7 +51,8 @@ private:
 
     struct Page {
         Gl::PixelBox Place;
-        std::uint32_t Version = 0;
+        /// Of what the place holds; nothing until it holds the page.
+        std::optional<std::uint32_t> Version;
     };
 
     struct Shelf {
@@ -70,6 +75,8 @@ private:
     std::int64_t _frame = 0;
     int _drawCalls = 0;
     int _standIns = 0;
+    bool _isExactNextFrame = false;
+    bool _isExact = false;
 };
 
 } // namespace Platform

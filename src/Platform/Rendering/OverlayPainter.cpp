@@ -182,6 +182,14 @@ void OverlayPainter::Redraw(std::span<const Quad> quads, Gl::PixelBox within) {
     _within.reset();
 }
 
+void OverlayPainter::Forget() {
+    _picture.reset();
+    _pictured.clear();
+    _picturedContents.clear();
+    _makeshift.reset();
+    _atlas.Forget();
+}
+
 std::optional<Box2> OverlayPainter::Changed(std::span<const Quad> quads) const {
     if (quads.size() != _pictured.size()) {
         return Box2{{0, 0}, _size};

@@ -15,6 +15,10 @@ public:
 
     /// Returns the number of draw calls.
     int Draw(std::span<const Engine::Quad> quads, const Gl::Target* surface, Gl::Vector2Int size);
+    /// Whether the last frame showed a sprite at a size near its own, which the next one draws again.
+    bool ShowedStandIns() const { return _makeshift.has_value(); }
+    /// Throws away the picture and the atlas.
+    void Forget();
 
 private:
     struct Vertex {

@@ -24,6 +24,13 @@ void Renderer::WarmUp(Gl::Vector2Int size) {
     World().Draw(list, nullptr);
 }
 
+void Renderer::Forget() {
+    if (_world) {
+        _world->Forget();
+    }
+    _overlay.Forget();
+}
+
 WorldPainter& Renderer::World() {
     return _world ? *_world : _world.emplace(_meshes);
 }

@@ -17,6 +17,11 @@ public:
 
     /// Whether the next frames will still sharpen the world, which is stretched after a zoom until they have.
     bool IsPainting() const { return _world && _world->IsPainting(); }
+    /// Whether the last frame let a picture at another size stand in for one that a later frame draws: scenery
+    /// stretched during a zoom, or a sprite while its size changes.
+    bool ShowedStandIns() const { return (_world && _world->WasStretched()) || _overlay.ShowedStandIns(); }
+    /// Throws away every picture that it keeps from frame to frame, so that the next is drawn from nothing.
+    void Forget();
 
 private:
     WorldPainter& World();

@@ -159,6 +159,22 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     return _drawCalls;
 }
 
+void SceneryCache::Forget() {
+    _shadowTexel = 0;
+    _shadowsHeld = {};
+    for (auto& picture : _pictures) {
+        if (picture) {
+            picture->Painted = {};
+            picture->Scale = 0;
+        }
+    }
+    _shown = 0;
+    _known.clear();
+    _background = {};
+    _viewScale = 0;
+    _isComplete = false;
+}
+
 PixelBox SceneryCache::Wanted(const Picture& picture, const View& view) const {
     const Vector2 corner = Corner(view) * (picture.Scale / view.PixelsPerMetre);
     const Vector2Int origin = FloorTo(Vector2Int(Stride), Vector2Int(glm::floor(corner)) - 1);
@@ -181,7 +197,7 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     const PixelBox kept = picture.Painted.Within(wanted);
     const float scale = picture.Scale;
     if (!kept.IsEmpty() && !changes.IsEmpty()) {
-        const Box2 area = Outline(WithShadow(changes, 4 * _shadowTexel), View::Turn());
+        const Box2 area = Outline(WithShadow(changes, 4 * ShadowTexelFor(scale)), View::Turn());
         Paint(list, picture, PixelBox::Around({area.Min * scale, area.Max * scale}).Within(kept));
     }
     // What the screen shows is painted at once, and the rest of the picture a band in each frame.
@@ -262,17 +278,22 @@ Box3 SceneryCache::TakeChanges(const DrawList& list) {
     return changes;
 }
 
-void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes, Box2 pictured) {
-    _sunlit = AsTheSunSees(pictured);
+float SceneryCache::ShadowTexelFor(float scale) const {
+    const Box2 sunlit = AsTheSunSees(InMetres({{0, 0}, _pictureSize}, scale));
     float texel = FinestShadowTexel;
-    while (texel * ShadowReach < ShadowSlack * std::max(_sunlit.Size().x, _sunlit.Size().y)) {
+    while (texel * ShadowReach < ShadowSlack * std::max(sunlit.Size().x, sunlit.Size().y)) {
         texel *= 2;
     }
-    if (std::exchange(_shadowTexel, texel) != texel) {
-        _shadowsHeld = {};
-    } else if (!changes.IsEmpty()) {
+    return texel;
+}
+
+void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes, Box2 pictured) {
+    _sunlit = AsTheSunSees(pictured);
+    if (!changes.IsEmpty() && _shadowTexel > 0) {
         const Box2 area = Outline(changes, Sun::Turn());
-        CastShadows(list, PixelBox::Around({area.Min / texel - 1.0F, area.Max / texel + 1.0F}).Within(_shadowsHeld));
+        CastShadows(
+            list,
+            PixelBox::Around({area.Min / _shadowTexel - 1.0F, area.Max / _shadowTexel + 1.0F}).Within(_shadowsHeld));
     }
 }
 
@@ -350,6 +371,10 @@ void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) 
 
 void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin,
                               const Scratch& scratch) {
+    // The shadows of a picture are as fine wherever and whenever it is painted, so that the pieces of it match.
+    if (const float texel = ShadowTexelFor(picture.Scale); std::exchange(_shadowTexel, texel) != texel) {
+        _shadowsHeld = {};
+    }
     const Box2 shown = InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale);
     const Box2 sunlit = AsTheSunSees(shown);
     const Vector2 margin(ShadowMargin * _shadowTexel);

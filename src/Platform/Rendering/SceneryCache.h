@@ -23,6 +23,9 @@ public:
     /// Brings the picture up to date for a view whose edges lie on whole pixels. Returns the number of draw calls.
     int Update(const Engine::DrawList& list, const Engine::View& view);
 
+    /// As if it had just been made, but for the memory of its textures.
+    void Forget();
+
     const Gl::Texture& Color() const { return Shown().Color; }
     /// Whether the picture for the last view is still being painted, while another stands in for it.
     bool IsPainting() const { return !_isComplete; }
@@ -65,8 +68,11 @@ private:
 
     /// The box around all that has come or gone since the last call.
     Engine::Box3 TakeChanges(const Engine::DrawList& list);
-    /// Chooses the shadows' fineness for the part of the picture plane that is pictured, and brings what the shadow map
-    /// holds up to date with the changes.
+    /// Metres a texel of the shadow map while a picture at that scale is painted: the finest for which the shadow map
+    /// would reach across the sun's view of all of the picture a few times over.
+    float ShadowTexelFor(float scale) const;
+    /// Keeps the part of the picture plane that is pictured, which the shadow map stays near, and brings what the
+    /// shadow map holds up to date with the changes.
     void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes, Engine::Box2 pictured);
     /// Moves the shadow map, if it has to, so that it holds the sunlight of a part of the sun's plane.
     void CoverShadows(const Engine::DrawList& list, Engine::Box2 area);
@@ -93,7 +99,7 @@ private:
     /// Enough for the sun's view of all of the picture on a phone held upright; on other screens, for the pieces being
     /// painted. Like the pictures it wraps around, so that it moves on by drawing only what it comes to hold.
     ShadowMap _shadows{{3328, 1408}, GL_REPEAT};
-    /// Metres a texel of the shadow map, whatever part it holds.
+    /// Metres a texel of the shadow map, whatever part it holds; 0 until something is painted.
     float _shadowTexel = 0;
     /// The texels of the sun's plane that it holds, counted from the plane's origin.
     Gl::PixelBox _shadowsHeld;

@@ -71,6 +71,13 @@ WorldPainter::WorldPainter(MeshPainter& meshes)
       _blobProgram(PatchVertexShader, BlobFragmentShader),
       _clearProgram(PatchVertexShader, ClearFragmentShader) {}
 
+void WorldPainter::Forget() {
+    _scenery.Forget();
+    if (_layer) {
+        _layer->Target.Clear({0, 0, 0, 0});
+    }
+}
+
 int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     const View view = OnWholePixels(*list.View);
     const Vector2Int size = view.ScreenSize;
@@ -98,6 +105,7 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     drawCalls += _meshes.DrawMoving({backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)});
 
     const bool isCopied = _scenery.TryCopy(view, surface);
+    _wasStretched = !isCopied;
     Gl::BindSurface(surface, size);
     if (!isCopied) {
         Gl::SetMode(Gl::Mode::Replace);

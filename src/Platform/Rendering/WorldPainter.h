@@ -12,6 +12,10 @@ public:
     /// Fills the surface. The list must have a view. Returns the number of draw calls.
     int Draw(const Engine::DrawList& list, const Gl::Target* surface);
     bool IsPainting() const { return _scenery.IsPainting(); }
+    /// Whether the last frame showed the scenery stretched, from a picture at another scale.
+    bool WasStretched() const { return _wasStretched; }
+    /// Throws away the pictures of the scenery and of what moves.
+    void Forget();
 
 private:
     struct Vertex {
@@ -49,6 +53,7 @@ private:
     std::optional<Layer> _layer;
     std::vector<bool> _tiles;
     Gl::Vector2Int _tileCount{0};
+    bool _wasStretched = false;
 };
 
 } // namespace Platform

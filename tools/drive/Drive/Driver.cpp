@@ -108,6 +108,11 @@ void Driver::Draw(double seconds) {
     }
 }
 
+void Driver::DrawEveryFrame() {
+    Surface();
+    _isDrawingEveryFrame = true;
+}
+
 void Driver::Shot(const std::string& file) {
     LaunchOnce();
     Surface().SavePng(file);
@@ -125,6 +130,7 @@ void Driver::Quit() {
 
 void Driver::Restart() {
     _surface.reset();
+    _isDrawingEveryFrame = false;
     _application.emplace(Engine::Application::Setup{.WallClock = _wallClock,
                                                     .DataFolder = _options.DataFolder,
                                                     .ContentFolder = _options.ContentFolder,
@@ -150,7 +156,7 @@ void Driver::RunFrame(bool isDrawn) {
 
     const auto start = std::chrono::steady_clock::now();
     _application->RunFrame(FrameSeconds);
-    if (isDrawn) {
+    if (isDrawn || _isDrawingEveryFrame) {
         _surface->Draw();
         _frames.SetDrawCalls(_surface->DrawCalls());
     }

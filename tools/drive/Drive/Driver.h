@@ -82,6 +82,10 @@ public:
 
     /// Runs frames and draws each.
     void Draw(double seconds);
+    /// From now on every frame is drawn, those of taps, drags and waits too.
+    void DrawEveryFrame();
+    /// Made for the first frame that is drawn.
+    Platform::Offscreen& Surface();
     /// Writes the frame as a PNG.
     void Shot(const std::string& file);
 
@@ -103,7 +107,6 @@ private:
     void LaunchOnce();
     void RunFrame(bool isDrawn);
     void ThrowIfFailed() const;
-    Platform::Offscreen& Surface();
     /// Between the engine's pixels, which count from the bottom left, and the driver's.
     Engine::Vector2 Flipped(Engine::Vector2 pixel) const;
     void Gesture(std::span<const Stroke> strokes, int restingFrames = 0);
@@ -117,6 +120,7 @@ private:
     FrameMeter _frames;
     bool _isLaunched = false;
     bool _isInitialized = false;
+    bool _isDrawingEveryFrame = false;
 };
 
 } // namespace Drive

@@ -1,0 +1,143 @@
+#include "Game/GameWorld/Building.h"
+#include "Game/GameWorld/Rooms/Room.h"
+#include "Platform/Offscreen.h"
+#include "Support/PlayTest.h"
+
+#include <fmt/format.h>
+
+namespace Game {
+namespace {
+
+using Engine::Vector2;
+
+constexpr int Jeweller = 11;
+constexpr int Information = 15;
+const std::string Shelves = "Windows/StoreWindow/Panel/Body/List/Content/";
+/// A frame in so many is drawn again from nothing: a picture left stale stays so until something draws over it.
+constexpr int ComparedEvery = 5;
+
+/// Every frame is drawn as the window draws it, and some again from nothing, while a player goes all over the game.
+struct KeptPictures : Support::PlayTest {
+    /// Half the size of a phone's screen, which is as much work as a frame drawn afresh can take.
+    KeptPictures() : PlayTest(Options{.Size = Size}) {}
+
+    static constexpr Vector2 Size{243, 540};
+
+    void StartComparing() {
+        DrawEveryFrame();
+        Surface().CompareWithFresh(ComparedEvery);
+    }
+
+    /// A pinch, then a rest in which the new scale is painted.
+    void ZoomAndRest(float factor) {
+        Zoom(factor);
+        Wait(0.8);
+    }
+
+    /// Drags across the middle of the screen, as a list is scrolled or the mall panned.
+    /// The way is in pixels of a phone's screen.
+    void Swipe(Vector2 by) {
+        const Vector2 middle = Size * Vector2(0.5F, 0.575F);
+        by *= Size.x / 486;
+        Drag(middle - by * 0.5F, middle + by * 0.5F);
+        Wait(0.2);
+    }
+
+    void CloseWindows() {
+        for (int i = 0; i < 2; ++i) {
+            Back();
+            Wait(0.4);
+        }
+    }
+
+    void ExpectEveryFrameWhole() {
+        const auto& compared = *Surface().Compared();
+        fmt::print("{} frames compared, {} with a stand-in, {} differing; at most {} pixels in a square differ\n",
+                   compared.Compared, compared.StoodIn, compared.Differing, compared.MostInASquare);
+        // Stand-ins last for a frame or a few, and most frames must be compared for the test to mean anything.
+        EXPECT_GT(compared.Compared, compared.StoodIn);
+        EXPECT_EQ(compared.Differing, 0);
+        if (compared.Differing > 0) {
+            const std::string stem =
+                fmt::format("{}kept-pictures-{}-frame-{}", testing::TempDir(),
+                            testing::UnitTest::GetInstance()->current_test_info()->name(), compared.FirstFrame);
+            compared.Kept.SavePng(stem + "-kept.png");
+            compared.Fresh.SavePng(stem + "-fresh.png");
+            ADD_FAILURE() << "The first frame that differs is in " << stem << "-kept.png and -fresh.png";
+        }
+    }
+};
+
+TEST_F(KeptPictures, ShowWhatAFreshFrameShowsAllOverTheGame) {
+    // A room just bought beside rooms at their best, and one still to buy.
+    auto record = Drive::LateGame();
+    auto& rooms = record.World.Building.Rooms.Content;
+    std::erase_if(rooms, [](const auto& room) { return room.Id == Jeweller; });
+    for (auto& room : rooms) {
+        if (room.Id == Information) {
+            room.Improvement.Upgrade.Level = 1;
+            for (auto& item : room.Content.Content) {
+                item.Upgrade.Level = &item == &room.Content.Content.front() ? 1 : 0;
+            }
+        }
+    }
+    ReadyFrom(record);
+    StartComparing();
+
+    std::vector<std::string> grounds;
+    for (const auto* room : *Find("Mall").Find<GameWorld::Building>()) {
+        grounds.push_back(room->Owner().Path() + "/Ground");
+    }
+    for (const std::string& ground : grounds) {
+        SCOPED_TRACE(ground);
+        Tap(ground);
+        Wait(0.8);
+        Swipe({0, -500});
+        Swipe({-300, 0});
+        CloseWindows();
+    }
+
+    ZoomAndRest(0.05F);
+    for (const Vector2 way : {Vector2(-2000, 0), Vector2(4000, 0), Vector2(0, -3000), Vector2(0, 6000)}) {
+        Swipe(way);
+    }
+    ZoomAndRest(40);
+    for (const Vector2 way : {Vector2(-300, 0), Vector2(0, 300)}) {
+        Swipe(way);
+    }
+    ZoomAndRest(0.4F);
+
+    for (const char* button : {"Hud/BottomBar/Rooms", "Hud/BottomBar/Missions", "Hud/BottomBar/Visitors",
+                               "Hud/Sides/Right/Cars", "Hud/Sides/Right/Managers", "Hud/Sides/Right/NoAds",
+                               "Hud/Sides/Left/DoubleProfit", "Hud/TopBar/Settings", "Hud/BottomBar/Store"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        Wait(0.6);
+        Swipe({0, -600});
+        Swipe({0, 300});
+        CloseWindows();
+    }
+
+    // A chest's celebration, and the coins of a machine that is emptied.
+    Tap("Hud/BottomBar/Store");
+    Wait(1);
+    Tap(Shelves + "Chests/Paid/Chest1/Buy");
+    Wait(3);
+    CloseWindows();
+    Wait(60);
+    Tap("Mall/FrontHall/Interior/Vending/Content/Collect1");
+    Wait(2);
+    ExpectEveryFrameWhole();
+}
+
+TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughTheTutorial) {
+    Ready();
+    StartComparing();
+    for (int turn = 0; turn < 12 && Drive::IsTutorialRunning(); ++turn) {
+        Drive::TakeTutorialTurn(*this, 0.5);
+    }
+    ExpectEveryFrameWhole();
+}
+
+} // namespace
+} // namespace Game
