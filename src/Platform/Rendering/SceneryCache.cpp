@@ -246,13 +246,14 @@ Backdrop SceneryCache::Backdrop(const View& view) const {
     return {shown.Depth, {stretch / size, glm::mod(Corner(view) * stretch, size) / size}};
 }
 
-bool SceneryCache::TryCopy(const View& view, const Gl::Target* surface) const {
+bool SceneryCache::TryCopy(const View& view, const Gl::Target* surface, PixelBox part) const {
     const Picture& shown = Shown();
     if (shown.Scale != view.PixelsPerMetre) {
         return false;
     }
     const PixelBox seen{Corner(view), Corner(view) + view.ScreenSize};
-    ForEachLap(seen, shown.Kept.Size(), [&](PixelBox texels, Vector2Int origin) {
+    const PixelBox copied{seen.Min + part.Min, seen.Min + part.Max};
+    ForEachLap(copied, shown.Kept.Size(), [&](PixelBox texels, Vector2Int origin) {
         shown.Kept.CopyTo(surface, texels, origin + texels.Min - seen.Min);
     });
     return true;

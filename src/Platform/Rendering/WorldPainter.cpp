@@ -48,6 +48,31 @@ void main() {
     result = vec4(0.0);
 })";
 
+/// The parts of the screen that a quad hides wholly: none unless it is of one opaque colour, upright and whole. A round
+/// corner leaves two rectangles, one across and one upright.
+std::array<std::optional<Box2>, 2> OpaqueParts(const Quad& quad) {
+    const bool isOpaque = quad.Picture == nullptr && quad.Texture == nullptr && quad.Tint.A >= 1 &&
+                          quad.RotationDegrees == 0 && quad.RadialFill >= 1 && quad.RimWidth <= 0;
+    if (!isOpaque) {
+        return {};
+    }
+    // The edge is smoothed over a pixel beyond the soft part.
+    const float edge = quad.Softness + 1;
+    const float corner = std::max({quad.CornerRadii.x, quad.CornerRadii.y, quad.CornerRadii.z, quad.CornerRadii.w});
+    std::array<std::optional<Box2>, 2> parts;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Vector2 inset = Vector2(edge) + (i == 0 ? Vector2(0, corner) : Vector2(corner, 0));
+        Box2 part{quad.Area.Min + inset, quad.Area.Max - inset};
+        if (quad.Clip) {
+            part = {glm::max(part.Min, quad.Clip->Min), glm::min(part.Max, quad.Clip->Max)};
+        }
+        if (part.Min.x < part.Max.x && part.Min.y < part.Max.y) {
+            parts[i] = part;
+        }
+    }
+    return parts;
+}
+
 /// Moved by less than a pixel, so that the kept picture lies exactly on the screen's pixels.
 View OnWholePixels(View view) {
     const Vector2 half = view.ScreenSize * 0.5F;
@@ -89,7 +114,11 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     if (!_layer || _layer->Target.Size() != size * LayerFineness) {
         _layer.emplace(size * LayerFineness);
     }
-    _meshes.Begin(projection, projection.Area);
+    // Nothing of the world is drawn where opaque panels hide it.
+    const Gl::PixelBox open = MarkCoveredTiles(list.Quads, view.ScreenSize);
+    const Vector2 metresPerPixel(1 / view.PixelsPerMetre);
+    _meshes.Begin(projection, {projection.Area.Min + (Vector2(open.Min) - 2.0F) * metresPerPixel,
+                               projection.Area.Min + (Vector2(open.Max) + 2.0F) * metresPerPixel});
     for (const MeshInstance& instance : list.Moving) {
         _meshes.Add(instance);
     }
@@ -104,12 +133,15 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     drawCalls += _patches.Flush();
     drawCalls += _meshes.DrawMoving({backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)});
 
-    const bool isCopied = _scenery.TryCopy(view, surface);
+    const bool isCopied = _scenery.TryCopy(view, surface, open);
     _wasStretched = !isCopied;
     Gl::BindSurface(surface, size);
-    if (!isCopied) {
+    if (!isCopied && !open.IsEmpty()) {
         Gl::SetMode(Gl::Mode::Replace);
-        AddPatch(Vector3(0), {1, 0, 0}, {0, 1, 0});
+        const Vector2 min = Vector2(open.Min) / view.ScreenSize * 2.0F - 1.0F;
+        const Vector2 max = Vector2(open.Max) / view.ScreenSize * 2.0F - 1.0F;
+        const Vector2 halfSize = (max - min) * 0.5F;
+        AddPatch(Vector3((min + max) * 0.5F, 0), {halfSize.x, 0, 0}, {0, halfSize.y, 0});
         drawCalls += DrawPatchesFrom(_scenery.Color(), backdrop.Mapping);
     }
 
@@ -135,9 +167,44 @@ int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping) {
     return _patches.Flush();
 }
 
-void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& projection) {
-    const Vector2Int count = Vector2Int(list.View->ScreenSize) / TileSide + 1;
+Gl::PixelBox WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen) {
+    const Vector2Int count = Vector2Int(screen) / TileSide + 1;
     _tileCount = count;
+    const Vector2 tile = screen / Vector2(count);
+    _covered.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    for (const Quad& quad : quads) {
+        for (const std::optional<Box2>& part : OpaqueParts(quad)) {
+            if (!part) {
+                continue;
+            }
+            const Gl::PixelBox tiles =
+                Gl::PixelBox{Vector2Int(glm::ceil(part->Min / tile)), Vector2Int(glm::floor(part->Max / tile))}.Within(
+                    {{0, 0}, count});
+            for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+                for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+                    _covered[y * count.x + x] = true;
+                }
+            }
+        }
+    }
+    Vector2Int least = count;
+    Vector2Int most{0};
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) {
+            if (!_covered[y * count.x + x]) {
+                least = glm::min(least, Vector2Int(x, y));
+                most = glm::max(most, Vector2Int(x + 1, y + 1));
+            }
+        }
+    }
+    if (most.x <= least.x) {
+        return {};
+    }
+    return Gl::PixelBox::Around({Vector2(least) * tile, Vector2(most) * tile}).Within({{0, 0}, Vector2Int(screen)});
+}
+
+void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& projection) {
+    const Vector2Int count = _tileCount;
     const Vector2 tilesPerMetre = Vector2(count) / projection.Area.Size();
     _tiles.assign(static_cast<std::size_t>(count.x) * count.y, false);
     for (const MeshInstance& instance : list.Moving) {
@@ -149,7 +216,7 @@ void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& proje
         const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within({{0, 0}, count});
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                _tiles[y * count.x + x] = true;
+                _tiles[y * count.x + x] = !_covered[y * count.x + x];
             }
         }
     }
