@@ -139,6 +139,23 @@ TEST_F(KeepingProgress, OfflineEarningsLeftUnpaidAtAQuitAreOfferedAgainAndPaidOn
     EXPECT_EQ(TakeReport().Windows, Names());
 }
 
+TEST_F(KeepingProgress, OfflineEarningsOwedOutlastAClockThatRanAheadAndWasPutRight) {
+    constexpr double Day = 24 * 3600.0;
+    ReadyWithoutTutorial();
+    ComeBackAfterQuitting(600);
+    Wait(0.5);
+    EXPECT_EQ(TextOf(Offline + "Time/Heading/Away"), "10m : 00s");
+    // The clock runs a day ahead, the player quits on the offer, and the clock is put right.
+    WallClock().Advance(Day);
+    ComeBackAfterQuitting(-Day);
+    Wait(0.5);
+    ASSERT_EQ(TakeReport().Windows, Names{"OfflineEarningsWindow"});
+    EXPECT_EQ(TextOf(Offline + "Time/Heading/Away"), "10m : 00s");
+    const double before = GameCurrency::Instance().Money.Value();
+    Press(Offline + "Collect");
+    EXPECT_NEAR(GameCurrency::Instance().Money.Value() - before, MoneyFor(10), 0.01);
+}
+
 TEST_F(KeepingProgress, AnAdThatEndsAfterItsWindowHasClosedStillPaysOnce) {
     auto& ads = Services::LocalAds::Current();
     for (Services::LocalAdNetwork* network :

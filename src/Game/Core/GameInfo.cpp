@@ -8,6 +8,8 @@
 #include "Zelt/Initialization/Initializer.h"
 #include "Zelt/Settings/GameSettings.h"
 
+#include <algorithm>
+
 namespace Game::Core {
 
 namespace {
@@ -18,7 +20,7 @@ double SecondsAway(const Data::SystemInfoStateData& info) {
     if (info.IsNew || info.DateSaved == 0 || !saved) {
         return 0;
     }
-    return Engine::SecondsBetween(*saved, Engine::Now());
+    return std::max(Engine::SecondsBetween(*saved, Engine::Now()), 0.0);
 }
 
 } // namespace

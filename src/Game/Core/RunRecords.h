@@ -83,6 +83,7 @@ public:
 
     /// In whole seconds, not bounded by TimeHours, which may still grow.
     double UnpaidSeconds() const { return static_cast<double>(_unpaidSeconds); }
+    /// Seconds below zero add nothing.
     void AddUnpaidSeconds(double seconds);
     /// Paid for, or forfeit.
     void ClearUnpaidSeconds() { _unpaidSeconds = 0; }

@@ -126,6 +126,22 @@ TEST_F(GameRoot, CountsWholeSecondsOfPlayAtEachSave) {
     EXPECT_EQ(Info().SystemInfo().DateSaved, 5);
 }
 
+TEST_F(GameRoot, TimeAwayIsNeverBelowZeroAndTakesNothingThatIsOwed) {
+    struct Case {
+        double SavedAgo;
+        double Owed;
+    };
+    for (const auto& [savedAgo, owed] : {Case{300, 900}, {0, 600}, {-3600, 600}, {-1e9, 600}}) {
+        SCOPED_TRACE(savedAgo);
+        Restart();
+        Load({.SystemInfo = {.DateSaved = In(-savedAgo)}, .OfflineEarnings = {.UnpaidSeconds = 600}});
+        auto& offline = Info().OfflineEarnings();
+        EXPECT_EQ(offline.UnpaidSeconds(), owed);
+        offline.AddUnpaidSeconds(-100);
+        EXPECT_EQ(offline.UnpaidSeconds(), owed);
+    }
+}
+
 TEST_F(GameRoot, ClockRunsOnlyOnceStartedAndNotInAPause) {
     Load({.World = {.WorldTime = {86399}}});
     auto& clock = World().WorldTime;

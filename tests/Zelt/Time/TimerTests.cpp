@@ -47,6 +47,9 @@ TEST_F(Timers, OnlyWallClockTimersRunDuringAPause) {
     Away(3600);
     EXPECT_EQ(Heard, "started started 3600 stopped ");
     EXPECT_EQ(Counting.LeftTime(), 10);
+    // A clock set back during the pause has the game away for no time at all.
+    Away(-3600);
+    EXPECT_EQ(Heard, "started started 3600 stopped 0 ");
 }
 
 TEST_F(Timers, AWallClockTimerIsExtendedAndShortened) {
