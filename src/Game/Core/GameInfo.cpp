@@ -58,6 +58,17 @@ Data::GameInfoStateData GameInfo::GetStateData() const {
             .Purchases = _purchases->GetStateData()};
 }
 
+double GameInfo::LeftWhenSaved(const Zelt::Time::Timer::Data::TimerData& timer) {
+    const auto end = Engine::FromFileTime(timer.EndDate);
+    if (!end) {
+        return 0;
+    }
+    const GameInfo* game = TryInstance();
+    const std::int64_t dateSaved = game != nullptr && game->_systemInfo ? game->_systemInfo->DateSaved : 0;
+    const auto saved = Engine::FromFileTime(dateSaved);
+    return Engine::SecondsBetween(dateSaved != 0 && saved ? *saved : Engine::Now(), *end);
+}
+
 void GameInfoInitializer::OnCreate() {
     _waiting = GameInfo::Instance().WhenLoaded([this] { _initializer.Init(); });
 }

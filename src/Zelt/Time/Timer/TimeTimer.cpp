@@ -2,17 +2,22 @@
 
 #include "Zelt/Time/Timer/TimerTicker.h"
 
+#include <algorithm>
+
 namespace Zelt::Time::Timer {
 
 void TimeTimer::Add(double seconds) {
-    RunUntil(Engine::AddSeconds(_isActive ? _endTime : Engine::Now(), seconds));
+    Extend(seconds, seconds);
 }
 
-void TimeTimer::Add(const Data::TimerData& data) {
-    const Engine::Instant now = Engine::Now();
+void TimeTimer::Add(const Data::TimerData& data, double longestSeconds) {
     const auto end = Engine::FromFileTime(data.EndDate);
-    if (data.IsActive && end && now < *end) {
-        RunUntil(_isActive ? Engine::AddSeconds(_endTime, Engine::SecondsBetween(now, *end)) : *end);
+    if (!data.IsActive || !end) {
+        return;
+    }
+    const double left = std::min(Engine::SecondsBetween(Engine::Now(), *end), longestSeconds);
+    if (left > 0) {
+        Extend(left, longestSeconds);
     }
 }
 
@@ -31,6 +36,16 @@ void TimeTimer::Reduce(double seconds) {
 
 Data::TimerData TimeTimer::GetData() const {
     return {.IsActive = _isActive, .EndDate = Engine::ToFileTime(_isActive ? _endTime : Engine::Now())};
+}
+
+void TimeTimer::Extend(double seconds, double longestSeconds) {
+    if (_isActive) {
+        _longest += longestSeconds;
+        RunUntil(Engine::AddSeconds(_endTime, seconds));
+    } else {
+        _longest = longestSeconds;
+        RunUntil(Engine::AddSeconds(Engine::Now(), seconds));
+    }
 }
 
 void TimeTimer::RunUntil(Engine::Instant end) {
@@ -52,6 +67,10 @@ void TimeTimer::Refresh() {
         return;
     }
     _leftTime = Engine::SecondsBetween(now, _endTime);
+    if (_leftTime > _longest) {
+        _endTime = Engine::AddSeconds(now, _longest);
+        _leftTime = Engine::SecondsBetween(now, _endTime);
+    }
     Tick.Raise(_leftTime);
 }
 
