@@ -23,9 +23,8 @@ constexpr int MostTimeHours = 100'000;
 } // namespace
 
 std::int64_t TotalPlayTime::Read() {
-    const double now = Engine::Clock::Current().Seconds();
-    const auto passed = static_cast<std::int64_t>(now - std::exchange(_lastReading, now));
-    _time = std::min(_time, std::numeric_limits<std::int64_t>::max() - passed) + passed;
+    const auto run = static_cast<std::int64_t>(Engine::Clock::Current().Seconds());
+    _time = std::min(_beforeRun, std::numeric_limits<std::int64_t>::max() - run) + run;
     return _time;
 }
 

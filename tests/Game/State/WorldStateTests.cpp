@@ -116,16 +116,21 @@ TEST_F(GameRoot, PlaysOnFromAbsurdSavedValues) {
     }
 }
 
-TEST_F(GameRoot, CountsWholeSecondsOfPlayAtEachSave) {
+TEST_F(GameRoot, CountsPlayWithoutLosingAFractionAtEachSave) {
     Load({.SystemInfo = {.DateSaved = 5, .TotalPlayTime = 100}});
     Wait(2.7);
     EXPECT_EQ(Info().GetStateData().SystemInfo.TotalPlayTime, 102);
     Away(1000);
     Wait(1.7);
     const auto saved = Info().GetStateData().SystemInfo;
-    EXPECT_EQ(saved.TotalPlayTime, 103);
+    EXPECT_EQ(saved.TotalPlayTime, 104);
     EXPECT_EQ(saved.DateSaved, In(0));
     EXPECT_EQ(Info().SystemInfo().DateSaved, 5);
+    // A save after each of many purchases, less than a second apart: 4.4 s of play so far, and 0.6 s more each time.
+    for (int save = 1; save <= 10; ++save) {
+        Wait(0.6);
+        EXPECT_EQ(Info().GetStateData().SystemInfo.TotalPlayTime, 100 + (44 + 6 * save) / 10) << save;
+    }
 }
 
 TEST_F(GameRoot, TimeAwayIsNeverBelowZeroAndTakesNothingThatIsOwed) {
