@@ -68,7 +68,7 @@ TEST_F(Timers, AClockSetBackProlongsAWallClockTimerButNeverBeyondItsLength) {
         WallClock.Advance(-setBack);
         Frame(0.1F);
         EXPECT_NEAR(timer.LeftTime(), left, 1e-6);
-        EXPECT_EQ(TimeTimer(timer.GetData(), 90).LeftTime(), timer.LeftTime());
+        EXPECT_EQ(TimeTimer(timer.GetData(), 90).GetData().EndDate, timer.GetData().EndDate);
     }
     // Saved with the clock ahead, and read with it put right: the owner knows how long it can run.
     for (const auto& [longest, left] : {std::pair{300.0, 300.0}, {0.0, 0.0}, {4e9, 3e9}}) {

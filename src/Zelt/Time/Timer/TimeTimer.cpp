@@ -7,17 +7,24 @@
 namespace Zelt::Time::Timer {
 
 void TimeTimer::Add(double seconds) {
-    Extend(seconds, seconds);
+    _longest = _isActive ? _longest + seconds : seconds;
+    RunUntil(Engine::AddSeconds(_isActive ? _endTime : Engine::Now(), seconds));
 }
 
 void TimeTimer::Add(const Data::TimerData& data, double longestSeconds) {
+    const Engine::Instant now = Engine::Now();
     const auto end = Engine::FromFileTime(data.EndDate);
-    if (!data.IsActive || !end) {
+    if (!data.IsActive || !end || now >= *end || longestSeconds <= 0) {
         return;
     }
-    const double left = std::min(Engine::SecondsBetween(Engine::Now(), *end), longestSeconds);
-    if (left > 0) {
-        Extend(left, longestSeconds);
+    const double left = Engine::SecondsBetween(now, *end);
+    if (_isActive) {
+        _longest += longestSeconds;
+        RunUntil(Engine::AddSeconds(_endTime, std::min(left, longestSeconds)));
+    } else {
+        _longest = longestSeconds;
+        // The saved end to the tick, unless it lies beyond the longest.
+        RunUntil(left <= longestSeconds ? *end : Engine::AddSeconds(now, longestSeconds));
     }
 }
 
@@ -36,16 +43,6 @@ void TimeTimer::Reduce(double seconds) {
 
 Data::TimerData TimeTimer::GetData() const {
     return {.IsActive = _isActive, .EndDate = Engine::ToFileTime(_isActive ? _endTime : Engine::Now())};
-}
-
-void TimeTimer::Extend(double seconds, double longestSeconds) {
-    if (_isActive) {
-        _longest += longestSeconds;
-        RunUntil(Engine::AddSeconds(_endTime, seconds));
-    } else {
-        _longest = longestSeconds;
-        RunUntil(Engine::AddSeconds(Engine::Now(), seconds));
-    }
 }
 
 void TimeTimer::RunUntil(Engine::Instant end) {

@@ -33,7 +33,6 @@ public:
     Data::TimerData GetData() const;
 
 private:
-    void Extend(double seconds, double longestSeconds);
     void RunUntil(Engine::Instant end);
     void Refresh();
 
