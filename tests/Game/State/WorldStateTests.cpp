@@ -424,16 +424,16 @@ TEST_F(WallClockTimers, ASavedUpgradeRunsNoLongerThanItHadLeftWhenSaved) {
 TEST_F(WallClockTimers, OffersAfterAClockSetBackComeNoLaterThanTheirPause) {
     Load();
     auto& bonuses = Purchases().AdsBonuses;
-    for (Game::Purchasing::Bonuses::RecurringBonus* bonus :
-         std::initializer_list<Game::Purchasing::Bonuses::RecurringBonus*>{&bonuses.MoneyBonus,
-                                                                           &bonuses.ServiceTimeBonus}) {
+    using Game::Purchasing::Bonuses::RecurringBonus;
+    for (const auto& [bonus, pause] :
+         {std::pair<RecurringBonus*, int>{&bonuses.MoneyBonus, 120}, {&bonuses.ServiceTimeBonus, 300}}) {
         bonus->OnWatched();
         WallClock.Advance(-1e9);
         int seconds = 0;
         for (; !bonus->IsReady() && seconds < 1000; ++seconds) {
             WallClock.Advance(1);
         }
-        EXPECT_EQ(seconds, bonus == &bonuses.MoneyBonus ? 120 : 300);
+        EXPECT_EQ(seconds, pause);
     }
 }
 
