@@ -3,6 +3,7 @@
 #include "Engine/Storage/Json.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/World/GameCurrency.h"
+#include "Game/Core/World/WorldState.h"
 #include "Game/Purchasing/Purchases.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Services/LocalAds.h"
@@ -137,6 +138,58 @@ TEST_F(KeepingProgress, OfflineEarningsLeftUnpaidAtAQuitAreOfferedAgainAndPaidOn
     Ready();
     Wait(0.5);
     EXPECT_EQ(TakeReport().Windows, Names());
+}
+
+TEST_F(KeepingProgress, OfflineEarningsOwedOutlastAClockThatRanAheadAndWasPutRight) {
+    constexpr double Day = 24 * 3600.0;
+    ReadyWithoutTutorial();
+    ComeBackAfterQuitting(600);
+    Wait(0.5);
+    EXPECT_EQ(TextOf(Offline + "Time/Heading/Away"), "10m : 00s");
+    // The clock runs a day ahead, the player quits on the offer, and the clock is put right.
+    WallClock().Advance(Day);
+    ComeBackAfterQuitting(-Day);
+    Wait(0.5);
+    ASSERT_EQ(TakeReport().Windows, Names{"OfflineEarningsWindow"});
+    EXPECT_EQ(TextOf(Offline + "Time/Heading/Away"), "10m : 00s");
+    const double before = GameCurrency::Instance().Money.Value();
+    Press(Offline + "Collect");
+    EXPECT_NEAR(GameCurrency::Instance().Money.Value() - before, MoneyFor(10), 0.01);
+}
+
+TEST_F(KeepingProgress, TimersStartedWithTheClockFarAheadRunNoLongerThanTheirLengthOnceItIsPutRight) {
+    constexpr double Years = 74 * 365 * 24 * 3600.0;
+    using Zelt::Time::Timer::TimeTimer;
+    struct Timed {
+        const char* Name;
+        std::function<const TimeTimer&()> Timer;
+        int Length;
+    };
+    const auto car = [] {
+        return Game::Core::World::WorldState::Instance().Building.DeliveryCars.StandartGroup.GetItem(1);
+    };
+    const auto chest = []() -> auto& { return Purchases::Instance().Chests.FreeChestOffer; };
+    ReadyWithoutTutorial();
+    const Timed timers[] = {
+        {"a delivery car", [&car]() -> auto& { return car()->DeliveryTimer; }, car()->Config.DeliveryTime},
+        {"the ad chest", [&chest]() -> auto& { return chest().AdsPauseTimer; }, chest().Config.AdsPauseInSeconds},
+        {"the free chest", [&chest]() -> auto& { return chest().FreePauseTime; }, chest().Config.FreePauseInSeconds},
+        {"double profit", []() -> auto& { return Purchases::Instance().AdsBonuses.TemporaryMoneyBonus.Timer; }, 1200},
+    };
+    WallClock().Advance(Years);
+    car()->Purchase();
+    car()->Send();
+    chest().AdsPurchase();
+    chest().FreePurchase();
+    Purchases::Instance().AdsBonuses.TemporaryMoneyBonus.Activate();
+    Wait(1);
+    ComeBackAfterQuitting(-Years);
+    for (const Timed& timed : timers) {
+        SCOPED_TRACE(timed.Name);
+        EXPECT_TRUE(timed.Timer().IsActive());
+        EXPECT_LE(timed.Timer().LeftTime(), timed.Length);
+        EXPECT_GT(timed.Timer().LeftTime(), timed.Length - 5);
+    }
 }
 
 TEST_F(KeepingProgress, AnAdThatEndsAfterItsWindowHasClosedStillPaysOnce) {

@@ -52,6 +52,12 @@ protected:
     }
 
     Names Windows() { return TakeReport().Windows; }
+    /// Opens the room, and tells whether the rate prompt follows.
+    bool OpeningAsksForARating(int room) {
+        GameInfo::Instance().World().Building.Rooms.GetItem(room)->Improvement.Upgrade.Upgrade();
+        Wait(1);
+        return Windows() == Names{"RateGameWindow"};
+    }
     static std::string TextOf(const std::string& path) { return Find(path).Find<Engine::Text>()->Value(); }
     static Game::Core::World::GameCurrency& Currency() { return GameInfo::Instance().World().Currency; }
     static Game::Purchasing::Bonuses::AdsBonuses& Bonuses() { return GameInfo::Instance().Purchases().AdsBonuses; }
@@ -404,11 +410,7 @@ TEST_F(Rewards, OfflineEarningsRunFromOneMinuteToTheCap) {
 }
 
 TEST_F(Rewards, TheRatePromptIsRareAndPaysOnce) {
-    const auto open = [this](int room) {
-        GameInfo::Instance().World().Building.Rooms.GetItem(room)->Improvement.Upgrade.Upgrade();
-        Wait(1);
-        return Windows() == Names{"RateGameWindow"};
-    };
+    const auto open = [this](int room) { return OpeningAsksForARating(room); };
     Start();
     Wait(10);
     EXPECT_FALSE(open(3));
@@ -437,6 +439,15 @@ TEST_F(Rewards, TheRatePromptIsRareAndPaysOnce) {
     Ready();
     Wait(10);
     EXPECT_FALSE(open(11));
+}
+
+TEST_F(Rewards, AClockSetBackDelaysTheRatePromptNoLongerThanItsPause) {
+    Start();
+    Wait(10);
+    WallClock().Advance(-20 * 365 * 86'400.0);
+    EXPECT_FALSE(OpeningAsksForARating(5));
+    WallClock().Advance(1200);
+    EXPECT_TRUE(OpeningAsksForARating(8));
 }
 
 TEST_F(Rewards, ASubsidyIsAnnouncedForFiveSeconds) {

@@ -9,6 +9,8 @@
 #include "Zelt/GooglePlay/GooglePlayServices.h"
 #include "Zelt/Settings/GameSettings.h"
 
+#include <filesystem>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -77,15 +79,18 @@ TEST_F(Settings, ChangesActAtOnceAndOutliveTheRun) {
     }
 }
 
-TEST_F(Settings, FrameRateThatIsNotOfferedReadsAsTheDefault) {
-    for (const int saved : {50, 2147483647, -1}) {
+TEST_F(Settings, FrameRateThatIsNotOfferedIsKeptUnlessNoDisplayCouldShowIt) {
+    for (const auto& [saved, kept] :
+         {std::pair{50, 50}, {1000, 1000}, {1001, 60}, {2147483647, 60}, {29, 60}, {-1, 60}}) {
         SCOPED_TRACE(saved);
         Start(saved);
         Open();
-        EXPECT_EQ(FrameRate(), 60);
-        EXPECT_EQ(TextOf(InWindow("FrameRate/Heading/Rate/Value")), "60");
+        EXPECT_EQ(FrameRate(), kept);
+        EXPECT_EQ(TextOf(InWindow("FrameRate/Heading/Rate/Value")), std::to_string(kept));
         EXPECT_EQ(Engine::RectTransform::Of(Find(InWindow("FrameRate/Slider/Track/Knob"))).AnchorMin().x, 0.5F);
         Quit();
+        // Each case is a game of its own, which the cloud copy of the one before must not replace.
+        std::filesystem::remove_all(Data() / "cloud");
         Restart();
     }
 }

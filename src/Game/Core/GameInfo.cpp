@@ -8,6 +8,8 @@
 #include "Zelt/Initialization/Initializer.h"
 #include "Zelt/Settings/GameSettings.h"
 
+#include <algorithm>
+
 namespace Game::Core {
 
 namespace {
@@ -18,7 +20,7 @@ double SecondsAway(const Data::SystemInfoStateData& info) {
     if (info.IsNew || info.DateSaved == 0 || !saved) {
         return 0;
     }
-    return Engine::SecondsBetween(*saved, Engine::Now());
+    return std::max(Engine::SecondsBetween(*saved, Engine::Now()), 0.0);
 }
 
 } // namespace
@@ -54,6 +56,17 @@ Data::GameInfoStateData GameInfo::GetStateData() const {
             .World = _world->GetStateData(),
             .OfflineEarnings = _offlineEarnings->GetStateData(),
             .Purchases = _purchases->GetStateData()};
+}
+
+double GameInfo::LeftWhenSaved(const Zelt::Time::Timer::Data::TimerData& timer) {
+    const auto end = Engine::FromFileTime(timer.EndDate);
+    if (!end) {
+        return 0;
+    }
+    const GameInfo* game = TryInstance();
+    const std::int64_t dateSaved = game != nullptr && game->_systemInfo ? game->_systemInfo->DateSaved : 0;
+    const auto saved = Engine::FromFileTime(dateSaved);
+    return Engine::SecondsBetween(dateSaved != 0 && saved ? *saved : Engine::Now(), *end);
 }
 
 void GameInfoInitializer::OnCreate() {

@@ -54,6 +54,11 @@ public:
     Purchasing::Purchases& Purchases() const { return *_purchases; }
     Data::GameInfoStateData GetStateData() const;
 
+    /// What a wall-clock timer of the record that the tree is built from had left when the record was saved. Nothing
+    /// adds to it while the game is closed, so it is the longest that the timer can run now, for an owner that knows
+    /// no length of its own. Without a save date, or without a game root (a world built alone), what is left now.
+    static double LeftWhenSaved(const Zelt::Time::Timer::Data::TimerData& timer);
+
     Engine::Event<> Loaded;
 
 private:

@@ -23,9 +23,8 @@ constexpr int MostTimeHours = 100'000;
 } // namespace
 
 std::int64_t TotalPlayTime::Read() {
-    const double now = Engine::Clock::Current().Seconds();
-    const auto passed = static_cast<std::int64_t>(now - std::exchange(_lastReading, now));
-    _time = std::min(_time, std::numeric_limits<std::int64_t>::max() - passed) + passed;
+    const auto run = static_cast<std::int64_t>(Engine::Clock::Current().Seconds());
+    _time = std::min(_beforeRun, std::numeric_limits<std::int64_t>::max() - run) + run;
     return _time;
 }
 
@@ -59,8 +58,9 @@ OfflineEarnings::OfflineEarnings(const Data::OfflineEarningsStateData& data, dou
 }
 
 void OfflineEarnings::AddUnpaidSeconds(double seconds) {
-    const double sum = static_cast<double>(_unpaidSeconds) + std::trunc(seconds);
-    // The clock may have been set back, and a damaged save may say anything.
+    // A clock that was set back gives a time away below zero, which must not take back what is owed already; and a
+    // damaged save may say anything.
+    const double sum = static_cast<double>(_unpaidSeconds) + std::trunc(std::max(seconds, 0.0));
     _unpaidSeconds = static_cast<std::int64_t>(std::clamp(sum, 0.0, MostTimeHours * 3600.0));
 }
 

@@ -7,19 +7,20 @@
 
 namespace Game::Core {
 
-/// Whole seconds of frame time, over all runs.
+/// Seconds of frame time, over all runs, which the record holds whole. Each reading counts this run's frame time from
+/// its start, so that readings lose no fraction between them: a run loses only what its last reading leaves over.
 class TotalPlayTime {
 public:
-    explicit TotalPlayTime(std::int64_t seconds) : _time(seconds) {}
+    explicit TotalPlayTime(std::int64_t seconds) : _beforeRun(seconds), _time(seconds) {}
 
     /// As of the last reading.
     std::int64_t Time() const { return _time; }
-    /// Adds the whole seconds since the last reading, or since the run began. The fraction is lost.
+    /// The seconds before this run and the whole seconds of this run so far.
     std::int64_t Read();
 
 private:
+    std::int64_t _beforeRun;
     std::int64_t _time;
-    double _lastReading = 0;
 };
 
 /// The save's identity and totals.
@@ -83,6 +84,7 @@ public:
 
     /// In whole seconds, not bounded by TimeHours, which may still grow.
     double UnpaidSeconds() const { return static_cast<double>(_unpaidSeconds); }
+    /// Seconds below zero add nothing.
     void AddUnpaidSeconds(double seconds);
     /// Paid for, or forfeit.
     void ClearUnpaidSeconds() { _unpaidSeconds = 0; }

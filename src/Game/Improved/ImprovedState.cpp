@@ -1,5 +1,7 @@
 #include "Game/Improved/ImprovedState.h"
 
+#include "Game/Core/GameInfo.h"
+
 #include <algorithm>
 
 namespace Game::Improved {
@@ -18,7 +20,8 @@ ImprovedStateUpgrade::ImprovedStateUpgrade(const Data::ImprovedStateUpgradeData&
                                    .UpgradePrice = config.UpgradePrice,
                                    .CoefPrice = config.CoefPrice}),
       Config(config),
-      UpgradeTimer(data.UpgradeTimer),
+      // It has no length of its own, for the game's upgrades are immediate.
+      UpgradeTimer(data.UpgradeTimer, Core::GameInfo::LeftWhenSaved(data.UpgradeTimer)),
       _awaitingTimer(UpgradeTimer.Stopped.Subscribe([this] { Upgrade(); })) {
     const bool endedWhileAway = data.UpgradeTimer.IsActive && !UpgradeTimer.IsActive();
     if (endedWhileAway) {

@@ -11,15 +11,30 @@ namespace Game::UI {
 namespace {
 
 constexpr int DefaultFps = 60;
+/// A saved rate below it stands for none chosen.
+constexpr int LowestFps = 30;
+/// No display shows more frames a second: a rate above it can only come from a damaged save.
+constexpr int HighestFps = 1000;
+
+/// Where the slider stands for a rate: at the default's place when the rate is not offered, at the start when neither
+/// is.
+int SliderIndex(int fps) {
+    const auto& offered = FPSCounter::FpsCollection;
+    const auto* place = std::ranges::find(offered, fps);
+    if (place == offered.end()) {
+        place = std::ranges::find(offered, DefaultFps);
+    }
+    return place == offered.end() ? 0 : static_cast<int>(place - offered.begin());
+}
 
 } // namespace
 
 void FPSCounter::Init() {
-    // Only a rate that the slider offers: another one may come from a damaged save, and not even pace the frames.
+    // A rate that the slider does not offer is still kept, as a display may well use it.
     const int saved = Core::GameInfo::Instance().SystemInfo().FPS;
-    const int fps = std::ranges::count(FpsCollection, saved) > 0 ? saved : DefaultFps;
+    const int fps = saved < LowestFps || saved > HighestFps ? DefaultFps : saved;
     Apply(fps);
-    _setup.Slider.SetValue(static_cast<float>(std::ranges::find(FpsCollection, fps) - FpsCollection.begin()));
+    _setup.Slider.SetValue(static_cast<float>(SliderIndex(fps)));
     ListenForLife(_setup.Slider.ValueChanged,
                   [this](float index) { Apply(FpsCollection.at(static_cast<std::size_t>(index))); });
 }

@@ -61,6 +61,8 @@ void RateGameObserver::OnEnable() {
 
 void RateGameObserver::TryAsk() {
     const Engine::Instant now = Engine::Now();
+    // A clock set back prolongs the wait, but never beyond its length.
+    _lastQuery = std::min(_lastQuery, now);
     if (Engine::SecondsBetween(_lastQuery, now) >= SecondsBetweenQueries && !SystemInfo().IsGameRated()) {
         _lastQuery = now;
         _asking.Stop();

@@ -3,6 +3,8 @@
 #include "Engine/Core/Application.h"
 #include "Zelt/Time/Timer/TimerTicker.h"
 
+#include <algorithm>
+
 namespace Zelt::Tools {
 
 void PauseGame::OnAwake() {
@@ -13,7 +15,7 @@ void PauseGame::OnPauseChanged(bool isPaused) {
     if (isPaused) {
         _pauseTime = Engine::Now();
     } else if (const auto pauseTime = std::exchange(_pauseTime, std::nullopt)) {
-        PauseEnded.Raise(Engine::SecondsBetween(*pauseTime, Engine::Now()));
+        PauseEnded.Raise(std::max(Engine::SecondsBetween(*pauseTime, Engine::Now()), 0.0));
         Time::Timer::TimerTicker::Instance().OnTick();
     }
 }

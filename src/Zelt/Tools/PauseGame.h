@@ -10,7 +10,7 @@ namespace Zelt::Tools {
 /// Measures how long the game was paused, and lets the wall-clock timers settle on return.
 class PauseGame final : public Common::SingletonBehaviour<PauseGame> {
 public:
-    /// Carries the seconds away, which are negative if the clock was set back. Raised before the timers settle.
+    /// Carries the seconds away: 0 if the clock was set back meanwhile. Raised before the timers settle.
     Engine::Event<double> PauseEnded;
 
 private:

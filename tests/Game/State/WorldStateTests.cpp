@@ -3,6 +3,7 @@
 #include "SmallMall.h"
 #include "Zelt/Initialization/Initializer.h"
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -16,6 +17,7 @@ using UpgradeConditions = SmallMall;
 using VisitorKinds = SmallMall;
 using ExtraIncome = SmallMall;
 using MissionGroups = SmallMall;
+using WallClockTimers = SmallMall;
 
 TEST_F(GameRoot, LoadsOnceAndStartsTheSceneWhicheverComesFirst) {
     struct Step : Zelt::Initialization::IInitiation {
@@ -114,16 +116,37 @@ TEST_F(GameRoot, PlaysOnFromAbsurdSavedValues) {
     }
 }
 
-TEST_F(GameRoot, CountsWholeSecondsOfPlayAtEachSave) {
+TEST_F(GameRoot, CountsPlayWithoutLosingAFractionAtEachSave) {
     Load({.SystemInfo = {.DateSaved = 5, .TotalPlayTime = 100}});
     Wait(2.7);
     EXPECT_EQ(Info().GetStateData().SystemInfo.TotalPlayTime, 102);
     Away(1000);
     Wait(1.7);
     const auto saved = Info().GetStateData().SystemInfo;
-    EXPECT_EQ(saved.TotalPlayTime, 103);
+    EXPECT_EQ(saved.TotalPlayTime, 104);
     EXPECT_EQ(saved.DateSaved, In(0));
     EXPECT_EQ(Info().SystemInfo().DateSaved, 5);
+    // A save after each of many purchases, less than a second apart: 4.4 s of play so far, and 0.6 s more each time.
+    for (int save = 1; save <= 10; ++save) {
+        Wait(0.6);
+        EXPECT_EQ(Info().GetStateData().SystemInfo.TotalPlayTime, 100 + (44 + 6 * save) / 10) << save;
+    }
+}
+
+TEST_F(GameRoot, TimeAwayIsNeverBelowZeroAndTakesNothingThatIsOwed) {
+    struct Case {
+        double SavedAgo;
+        double Owed;
+    };
+    for (const auto& [savedAgo, owed] : {Case{300, 900}, {0, 600}, {-3600, 600}, {-1e9, 600}}) {
+        SCOPED_TRACE(savedAgo);
+        Restart();
+        Load({.SystemInfo = {.DateSaved = In(-savedAgo)}, .OfflineEarnings = {.UnpaidSeconds = 600}});
+        auto& offline = Info().OfflineEarnings();
+        EXPECT_EQ(offline.UnpaidSeconds(), owed);
+        offline.AddUnpaidSeconds(-100);
+        EXPECT_EQ(offline.UnpaidSeconds(), owed);
+    }
 }
 
 TEST_F(GameRoot, ClockRunsOnlyOnceStartedAndNotInAPause) {
@@ -323,6 +346,95 @@ TEST_F(ExtraIncome, CarDeliversWhileAwayAndLeavesAgainWhenCollected) {
     EXPECT_EQ(Currency().Money.Value(), 150 * 4);
     EXPECT_EQ(car().DeliveryTimer.LeftTime(), 60);
     EXPECT_EQ(Building().DeliveryCars.StandartGroup.GetItem(2), nullptr);
+}
+
+TEST_F(WallClockTimers, AClockSetBackProlongsEachKindButNeverBeyondItsLength) {
+    using Zelt::Time::Timer::TimeTimer;
+    constexpr double Year = 365 * 24 * 3600.0;
+    struct Case {
+        const char* Name;
+        std::function<void()> Start;
+        std::function<const TimeTimer&()> Timer;
+        double Length;
+        bool IsSaved = true;
+    };
+    const auto car = []() -> auto& { return *Building().DeliveryCars.StandartGroup.GetItem(1); };
+    const auto chest = []() -> auto& { return Purchases().Chests.FreeChestOffer; };
+    const auto bonuses = []() -> auto& { return Purchases().AdsBonuses; };
+    const Case cases[] = {
+        {"a delivery car",
+         [&car] {
+             car().Purchase();
+             car().Send();
+         },
+         [&car]() -> auto& { return car().DeliveryTimer; }, 60},
+        {"the free chest's pause", [&chest] { chest().FreePurchase(); },
+         [&chest]() -> auto& { return chest().FreePauseTime; }, 100},
+        {"the ad chest's pause", [&chest] { chest().AdsPurchase(); },
+         [&chest]() -> auto& { return chest().AdsPauseTimer; }, 50},
+        {"double profit, taken twice",
+         [&bonuses] {
+             bonuses().TemporaryMoneyBonus.Activate();
+             bonuses().TemporaryMoneyBonus.Activate();
+         },
+         [&bonuses]() -> auto& { return bonuses().TemporaryMoneyBonus.Timer; }, 2400},
+        {"triple experience", [&bonuses] { bonuses().AdministratorsBonus.Activate(900); },
+         [&bonuses]() -> auto& { return bonuses().AdministratorsBonus.Timer; }, 900},
+        {"instant service", [&bonuses] { bonuses().ServiceTimeBonus.Activate(); },
+         [&bonuses]() -> auto& { return bonuses().ServiceTimeBonus.Timer; }, 120, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Restart();
+        Load();
+        test.Start();
+        Wait(10);
+        WallClock.Advance(-5);
+        Wait(0.1);
+        EXPECT_NEAR(test.Timer().LeftTime(), test.Length - 5.1, 0.1);
+        WallClock.Advance(-Year);
+        Wait(0.1);
+        EXPECT_NEAR(test.Timer().LeftTime(), test.Length, 0.1);
+
+        // Started with the clock a year ahead, and loaded again with it put right.
+        Restart();
+        Load();
+        WallClock.Advance(Year);
+        test.Start();
+        Wait(1);
+        Reload(-Year);
+        EXPECT_EQ(test.Timer().IsActive(), test.IsSaved);
+        EXPECT_LE(test.Timer().LeftTime(), test.Length);
+        if (test.IsSaved) {
+            EXPECT_GT(test.Timer().LeftTime(), test.Length - 2);
+        }
+    }
+}
+
+TEST_F(WallClockTimers, ASavedUpgradeRunsNoLongerThanItHadLeftWhenSaved) {
+    constexpr double Year = 365 * 24 * 3600.0;
+    Record record{.SystemInfo = {.DateSaved = In(Year)}};
+    record.World.Building.Rooms.Content = {{Hall, {1, {0, {true, In(Year + 30)}}}}};
+    Load(record);
+    EXPECT_NEAR(Room(Hall).Improvement.Upgrade.UpgradeTimer.LeftTime(), 30, 1e-3);
+    Away(31);
+    EXPECT_TRUE(Room(Hall).IsOpen());
+}
+
+TEST_F(WallClockTimers, OffersAfterAClockSetBackComeNoLaterThanTheirPause) {
+    Load();
+    auto& bonuses = Purchases().AdsBonuses;
+    using Game::Purchasing::Bonuses::RecurringBonus;
+    for (const auto& [bonus, pause] :
+         {std::pair<RecurringBonus*, int>{&bonuses.MoneyBonus, 120}, {&bonuses.ServiceTimeBonus, 300}}) {
+        bonus->OnWatched();
+        WallClock.Advance(-1e9);
+        int seconds = 0;
+        for (; !bonus->IsReady() && seconds < 1000; ++seconds) {
+            WallClock.Advance(1);
+        }
+        EXPECT_EQ(seconds, pause);
+    }
 }
 
 TEST_F(ExtraIncome, MachineReportsItsUnitsUnlessClearedSilently) {

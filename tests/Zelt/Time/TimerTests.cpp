@@ -22,6 +22,7 @@ struct Timers : testing::Test, Support::TestRun, ITemporary {
     }
 
     ITimer& Timer() override { return Counting; }
+    static std::int64_t In(double seconds) { return Engine::ToFileTime(Engine::AddSeconds(Engine::Now(), seconds)); }
 
     TimerTicker& Ticker = Root().Add<TimerTicker>();
     Tools::PauseGame& Pause = Root().Add<Tools::PauseGame>();
@@ -47,6 +48,39 @@ TEST_F(Timers, OnlyWallClockTimersRunDuringAPause) {
     Away(3600);
     EXPECT_EQ(Heard, "started started 3600 stopped ");
     EXPECT_EQ(Counting.LeftTime(), 10);
+    // A clock set back during the pause has the game away for no time at all.
+    Away(-3600);
+    EXPECT_EQ(Heard, "started started 3600 stopped 0 ");
+}
+
+TEST_F(Timers, AClockSetBackProlongsAWallClockTimerButNeverBeyondItsLength) {
+    struct Case {
+        double SetBack;
+        double Left;
+    };
+    // Given 60 s and then 30 s more, 20 s before the clock is set back; then a frame of 0.1 s.
+    for (const auto& [setBack, left] : {Case{0, 69.9}, {15, 84.9}, {20, 89.9}, {3600, 90}, {3e9, 90}}) {
+        SCOPED_TRACE(setBack);
+        TimeTimer timer;
+        timer.Add(60);
+        timer.Add(30);
+        WallClock.Advance(20);
+        WallClock.Advance(-setBack);
+        Frame(0.1F);
+        EXPECT_NEAR(timer.LeftTime(), left, 1e-6);
+        EXPECT_EQ(TimeTimer(timer.GetData(), 90).GetData().EndDate, timer.GetData().EndDate);
+    }
+    // Saved with the clock ahead, and read with it put right: the owner knows how long it can run.
+    for (const auto& [longest, left] : {std::pair{300.0, 300.0}, {0.0, 0.0}, {4e9, 3e9}}) {
+        SCOPED_TRACE(longest);
+        const Data::TimerData saved{.IsActive = true, .EndDate = In(3e9)};
+        TimeTimer timer(saved, longest);
+        EXPECT_EQ(timer.IsActive(), left > 0);
+        EXPECT_NEAR(timer.LeftTime(), left, 1e-3);
+        WallClock.Advance(-3600);
+        Frame(0.1F);
+        EXPECT_LE(timer.LeftTime(), longest);
+    }
 }
 
 TEST_F(Timers, AWallClockTimerIsExtendedAndShortened) {
@@ -66,13 +100,13 @@ TEST_F(Timers, AWallClockTimerSavesItsEndEvenInAPause) {
     WallClock.Advance(100);
     const Data::TimerData saved = Wall.GetData();
     EXPECT_EQ(saved.EndDate, end);
-    EXPECT_EQ(TimeTimer(saved).LeftTime(), 500);
+    EXPECT_EQ(TimeTimer(saved, 600).LeftTime(), 500);
 
     for (const Data::TimerData& over : {Data::TimerData{false, end}, {true, 0}, {true, -1}, {true, INT64_MAX}}) {
-        EXPECT_FALSE(TimeTimer(over).IsActive()) << over.EndDate;
+        EXPECT_FALSE(TimeTimer(over, 600).IsActive()) << over.EndDate;
     }
     WallClock.Advance(500);
-    EXPECT_FALSE(TimeTimer(saved).IsActive());
+    EXPECT_FALSE(TimeTimer(saved, 600).IsActive());
 }
 
 TEST_F(Timers, ACountingTimerResumesPartWay) {

@@ -22,7 +22,7 @@ std::vector<const DeliveryCarConfig*> CarsOf(ClassType type) {
 DeliveryCarState::DeliveryCarState(const Data::DeliveryCarStateData& data, const DeliveryCarConfig& config)
     : Id(config.Id), Config(config), _isPurchased(data.IsPurchased) {
     if (_isPurchased) {
-        DeliveryTimer.Add(data.DeliveryTimer);
+        DeliveryTimer.Add(data.DeliveryTimer, Config.DeliveryTime);
     }
 }
 

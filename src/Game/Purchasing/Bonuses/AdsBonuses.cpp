@@ -1,8 +1,11 @@
 #include "Game/Purchasing/Bonuses/AdsBonuses.h"
 
 #include "Engine/Core/Random.h"
+#include "Game/Core/GameInfo.h"
 #include "Game/Core/World/BuildingState.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
+
+#include <algorithm>
 
 namespace Game::Purchasing::Bonuses {
 
@@ -13,7 +16,14 @@ using Core::World::Rooms::Service::ServicePlaceState;
 RecurringBonus::RecurringBonus(int pauseTimeSeconds, int canceledPauseTimeSeconds)
     : _pauseTimeSeconds(pauseTimeSeconds),
       _canceledPauseTimeSeconds(canceledPauseTimeSeconds),
+      _pauseSeconds(canceledPauseTimeSeconds),
       _nextSentenceTime(Engine::AddSeconds(Engine::Now(), canceledPauseTimeSeconds)) {}
+
+bool RecurringBonus::IsReady() const {
+    const Engine::Instant now = Engine::Now();
+    _nextSentenceTime = std::min(_nextSentenceTime, Engine::AddSeconds(now, _pauseSeconds));
+    return now >= _nextSentenceTime;
+}
 
 void RecurringBonus::OnCanceled() {
     if (IsReady()) {
@@ -22,6 +32,7 @@ void RecurringBonus::OnCanceled() {
 }
 
 void RecurringBonus::Postpone(int seconds) {
+    _pauseSeconds = seconds;
     _nextSentenceTime = Engine::AddSeconds(Engine::Now(), seconds);
     Watched.Raise();
 }
@@ -44,7 +55,8 @@ void ServiceTimeBonus::Activate() {
 }
 
 TimedBonus::TimedBonus(const Zelt::Time::Timer::Data::TimerData& timer, double factor)
-    : Timer(timer), _booster(factor, Timer.IsActive()) {
+    // It holds as many runs as were taken, which the record does not tell; but it held no more than when it was saved.
+    : Timer(timer, Core::GameInfo::LeftWhenSaved(timer)), _booster(factor, Timer.IsActive()) {
     _following += Timer.Started.Subscribe([this] { _booster.SetActive(true); });
     _following += Timer.Stopped.Subscribe([this] { _booster.SetActive(false); });
 }

@@ -12,7 +12,7 @@ namespace Game::Purchasing::Bonuses {
 /// A bonus that the game offers by itself now and then. When it is due is not saved.
 class RecurringBonus : Engine::Pinned {
 public:
-    bool IsReady() const { return Engine::Now() >= _nextSentenceTime; }
+    bool IsReady() const;
     /// The player took it: the next offer comes after the long pause.
     void OnWatched() { Postpone(_pauseTimeSeconds); }
     /// The player declined: it comes after the short pause. Does nothing unless the offer is ready.
@@ -30,7 +30,10 @@ private:
 
     int _pauseTimeSeconds;
     int _canceledPauseTimeSeconds;
-    Engine::Instant _nextSentenceTime;
+    /// How long the pause before the next offer is. A clock set back prolongs it, but never beyond that.
+    int _pauseSeconds;
+    /// Brought forward when the clock is found set back, which any look at it may find.
+    mutable Engine::Instant _nextSentenceTime;
 };
 
 /// Some minutes of profit at once.

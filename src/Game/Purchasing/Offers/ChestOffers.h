@@ -25,7 +25,9 @@ public:
 class FreeChestOffer : Engine::Pinned {
 public:
     FreeChestOffer(const Data::FreeChestOfferStateData& data, const Configs::FreeChestConfig& config)
-        : Config(config), FreePauseTime(data.FreePauseTime), AdsPauseTimer(data.AdsPauseTime) {}
+        : Config(config),
+          FreePauseTime(data.FreePauseTime, config.FreePauseInSeconds),
+          AdsPauseTimer(data.AdsPauseTime, config.AdsPauseInSeconds) {}
 
     void FreePurchase();
     void AdsPurchase();

@@ -2,17 +2,29 @@
 
 #include "Zelt/Time/Timer/TimerTicker.h"
 
+#include <algorithm>
+
 namespace Zelt::Time::Timer {
 
 void TimeTimer::Add(double seconds) {
+    _longest = _isActive ? _longest + seconds : seconds;
     RunUntil(Engine::AddSeconds(_isActive ? _endTime : Engine::Now(), seconds));
 }
 
-void TimeTimer::Add(const Data::TimerData& data) {
+void TimeTimer::Add(const Data::TimerData& data, double longestSeconds) {
     const Engine::Instant now = Engine::Now();
     const auto end = Engine::FromFileTime(data.EndDate);
-    if (data.IsActive && end && now < *end) {
-        RunUntil(_isActive ? Engine::AddSeconds(_endTime, Engine::SecondsBetween(now, *end)) : *end);
+    if (!data.IsActive || !end || now >= *end || longestSeconds <= 0) {
+        return;
+    }
+    const double left = Engine::SecondsBetween(now, *end);
+    if (_isActive) {
+        _longest += longestSeconds;
+        RunUntil(Engine::AddSeconds(_endTime, std::min(left, longestSeconds)));
+    } else {
+        _longest = longestSeconds;
+        // The saved end to the tick, unless it lies beyond the longest.
+        RunUntil(left <= longestSeconds ? *end : Engine::AddSeconds(now, longestSeconds));
     }
 }
 
@@ -52,6 +64,10 @@ void TimeTimer::Refresh() {
         return;
     }
     _leftTime = Engine::SecondsBetween(now, _endTime);
+    if (_leftTime > _longest) {
+        _endTime = Engine::AddSeconds(now, _longest);
+        _leftTime = Engine::SecondsBetween(now, _endTime);
+    }
     Tick.Raise(_leftTime);
 }
 
