@@ -67,6 +67,36 @@ TEST_F(Saving, FailedAutosaveIsLoggedAndTheNextOneComes) {
     EXPECT_EQ(GemsIn(Main), 2);
 }
 
+TEST_F(Saving, AFailedSaveClaimsNoEarlierOneThatIsNotThere) {
+    struct Case {
+        const char* Name;
+        std::optional<Saved> InLocalFiles, InCloud;
+        const char* Tells;
+    };
+    const Case cases[] = {
+        {"a game saved before", Saved{1}, {}, "The earlier save is intact"},
+        {"a new game", {}, {}, "There is no earlier save of it on this device"},
+        {"the cloud's game in place of the local one", Saved{1}, Saved{3, "other", 60, 999},
+         "There is no earlier save of it on this device"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        StartOver();
+        for (const auto& [file, game] :
+             {std::pair(Main, test.InLocalFiles), {Backup, test.InLocalFiles}, {Cloud, test.InCloud}}) {
+            if (game) {
+                Plant(file, *game);
+            }
+        }
+        ASSERT_TRUE(Load());
+        FailWrites(true);
+        Autosave();
+        EXPECT_THAT(Problems(), HasSubstr(test.Tells));
+        App().Quit();
+        EXPECT_THAT(App().Failure().value_or(""), HasSubstr(test.Tells));
+    }
+}
+
 TEST_F(Saving, QuitFinishesARunningAutosaveAndSavesEverywhere) {
     ASSERT_TRUE(Load());
     RunIntoAutosave();

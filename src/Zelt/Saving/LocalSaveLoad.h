@@ -80,6 +80,21 @@ public:
     /// Writes the main file only.
     Engine::Routine SaveAsync(const Record& record) { return _main.WriteAsync(Format::Encode(record)); }
 
+    /// Whether either file holds a saved state of the game with that identity. What cannot be read holds none.
+    bool Holds(std::string_view guid) const {
+        const FileSaveLoad files;
+        for (const std::string_view name : {MainFileName, BackupFileName}) {
+            try {
+                const std::optional<Record> record = Format::Decode(files.Load(name).value_or(""));
+                if (record && !IsNew(*record) && record->SystemInfo.Guid == guid) {
+                    return true;
+                }
+            } catch (const Engine::Error&) {
+            }
+        }
+        return false;
+    }
+
     /// Copies both files under their names plus "." and the label, before another game takes their place, and says
     /// so in the log. A failure is an Engine::Error.
     void KeepCopies(std::string_view label, std::string_view reason) {
