@@ -63,18 +63,15 @@ public:
         return Choose(std::move(mainText), _backup.Read());
     }
 
-    /// Writes both files, unless the backup holds a later state: of the same game, one played for longer, which only
-    /// another run can have saved; of another, a later date. Then the backup replaces the main file and the record is
-    /// not stored.
+    /// Writes the record to both files. Which game to go on with was settled at the load, so nothing that the files
+    /// hold now is one that the running game must give way to.
     void Save(const Record& record) {
-        const Record backup = Decode(_backup, _backup.Read());
-        if (IsNew(backup) || (!IsNew(record) && !IsLater(backup, record))) {
-            const std::string text = Format::Encode(record);
-            _main.Write(text);
-            _backup.Write(text);
-        } else {
-            _main.Write(Format::Encode(backup));
-        }
+        // Read all the same, so that a backup that cannot be read, or makes no sense, is kept before it is written
+        // over.
+        Decode(_backup, _backup.Read());
+        const std::string text = Format::Encode(record);
+        _main.Write(text);
+        _backup.Write(text);
     }
 
     /// Writes the main file only.
