@@ -131,6 +131,26 @@ protected:
         return true;
     }
 
+    /// The first row from the top where the column is not black, as the empty screen is.
+    std::optional<int> FirstLitRow(int x) const {
+        const std::string file = Engine::ReadFile(_files / "Xvfb_screen0").value();
+        const std::string_view pixels = std::string_view(file).substr(file.size() - 4 * ScreenSize.x * ScreenSize.y);
+        for (int y = 0; y < ScreenSize.y; ++y) {
+            const std::string_view pixel = pixels.substr(4 * (y * ScreenSize.x + x), 3);
+            if (std::ranges::any_of(pixel, [](char channel) { return static_cast<std::uint8_t>(channel) > 32; })) {
+                return y;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// A key, for whatever the pointer is on.
+    void PressAt(Vector2Int pixel, const std::string& key) const {
+        Process keyboard(
+            {_display, "xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "key", key});
+        EXPECT_EQ(keyboard.Wait(), 0) << keyboard.Output();
+    }
+
     void Click(Vector2Int pixel) const {
         Process mouse(
             {_display, "xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1"});
@@ -191,6 +211,19 @@ TEST_F(Desktop, SettingChangedWithTheMouseIsSavedAtTermination) {
     const auto settings = Game::Core::Saving::SaveLoadDataConvertor::TryGetData(text, true).value().Settings;
     EXPECT_FALSE(settings.IsMusicOn);
     EXPECT_TRUE(settings.IsSoundOn);
+}
+
+TEST_F(Desktop, SecondGameOnAFolderIsRefusedInALineAndABox) {
+    const Engine::FolderLock firstGame(Data.Path());
+    Process game(Marigold({}, {"--data-dir", Data.Path()}));
+    std::optional<int> top;
+    ASSERT_TRUE(Eventually([&] { return (top = FirstLitRow(ScreenSize.x / 2)).has_value(); })) << game.Output();
+    // The box takes the key for its one button while the pointer is on it.
+    PressAt({ScreenSize.x / 2, *top + 20}, "Return");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_EQ(game.Output(), fmt::format("marigold: Another game is using the data folder {}. Close it, or name "
+                                         "another with --data-dir.\n",
+                                         Data.Path()));
 }
 
 TEST_F(Desktop, BadStartGivesOneLineAndLeavesTheSave) {
