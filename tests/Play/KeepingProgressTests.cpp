@@ -11,6 +11,7 @@
 #include "Zelt/ScientificNotation/ScientificNotationExtension.h"
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -258,16 +259,22 @@ TEST(TwoGames, AreNeverOnOneDataFolderAndAKilledOneLeavesItFree) {
     const pid_t first = ::fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
-        const Drive::Driver game({.DataFolder = data.Path()});
-        if (::write(started[1], "!", 1) != 1) {
-            ::_exit(1);
+        // It goes with this process, however the test ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        try {
+            const Drive::Driver game({.DataFolder = data.Path()});
+            if (::write(started[1], "!", 1) == 1) {
+                for (;;) {
+                    ::pause();
+                }
+            }
+        } catch (...) {
         }
-        for (;;) {
-            ::pause();
-        }
+        ::_exit(1);
     }
+    ::close(started[1]);
     char signal = 0;
-    ASSERT_EQ(::read(started[0], &signal, 1), 1);
+    ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the first game did not start";
     EXPECT_EQ(start(), fmt::format("Another game is using the data folder {}. Close it, or name another with "
                                    "--data-dir.",
                                    data.Path()));
@@ -275,7 +282,6 @@ TEST(TwoGames, AreNeverOnOneDataFolderAndAKilledOneLeavesItFree) {
     ::waitpid(first, nullptr, 0);
     EXPECT_EQ(start(), "started");
     ::close(started[0]);
-    ::close(started[1]);
 }
 
 TEST_F(KeepingProgress, BalancesBelowZeroReadAsZero) {
