@@ -1,5 +1,6 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Input/Screen.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Resources.h"
 #include "Platform/Desktop.h"
 #include "Platform/Pictures.h"
@@ -49,7 +50,8 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 }
 
 void Play(const Options& options) {
-    const Platform::DataFolderLock lock(options.DataFolder);
+    // Tried before the window opens, so that a second game on the folder is refused without one; the run holds it.
+    { const Engine::FolderLock trial(options.DataFolder); }
     const Platform::SystemClock clock;
     Platform::Desktop desktop(options.Size);
     Engine::Application application({.WallClock = clock,
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
         if (const auto options = ReadOptions(argc, argv)) {
             Play(*options);
         }
+    } catch (const Engine::FolderTaken& error) {
+        fmt::print(stderr, "marigold: {}\n", error.what());
+        Platform::ShowFailure(error.what());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "marigold: {}\n", error.what());
         return 1;

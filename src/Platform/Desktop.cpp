@@ -242,4 +242,8 @@ Vector2 Desktop::ToPixels(int x, int y) const {
     return Vector2(share.x, 1 - share.y) * Screen::Current().Size();
 }
 
+void ShowFailure(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Marigold Mall", message.c_str(), nullptr);
+}
+
 } // namespace Platform

@@ -36,4 +36,8 @@ private:
     bool _isClosing = false;
 };
 
+/// Tells a player who may have started the game without a terminal why it does not open, in a box of its own.
+/// Returns once the box is closed; at once if there is no display.
+void ShowFailure(const std::string& message);
+
 } // namespace Platform

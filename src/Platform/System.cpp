@@ -4,11 +4,9 @@
 
 #include <fcntl.h>
 #include <malloc.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <ctime>
-#include <filesystem>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
@@ -55,29 +53,6 @@ std::string DefaultDataFolder() {
         throw Engine::Error("There is no home folder to keep the saves in. Name a folder with --data-dir.");
     }
     return fmt::format("{}/.local/share/marigold-mall", Environment("HOME"));
-}
-
-DataFolderLock::DataFolderLock(const std::string& folder) {
-    std::error_code failure;
-    std::filesystem::create_directories(folder, failure);
-    if (!failure && ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
-        failure.assign(errno, std::generic_category());
-    }
-    if (failure) {
-        throw Engine::Error("Cannot write to the data folder {} ({}). Allow that, or name another with --data-dir.",
-                            folder, failure.message());
-    }
-    // On a file system that has no locks the game runs without one.
-    _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (::flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(_descriptor);
-        throw Engine::Error("Another game is using the data folder {}. Close it, or name another with --data-dir.",
-                            folder);
-    }
-}
-
-DataFolderLock::~DataFolderLock() {
-    ::close(_descriptor);
 }
 
 void KeepFreedMemory() {

@@ -21,17 +21,6 @@ Engine::SystemLanguage UserLanguage();
 /// "marigold-mall" in the user's folder for data.
 std::string DefaultDataFolder();
 
-/// Keeps a data folder for this game alone, until it ends in whatever way.
-class DataFolderLock : Engine::Pinned {
-public:
-    /// Makes the folder if it is missing. An Error if it cannot be written to or another game has it.
-    explicit DataFolderLock(const std::string& folder);
-    ~DataFolderLock();
-
-private:
-    int _descriptor;
-};
-
 /// Has the allocator keep the small blocks that a software renderer frees after each frame, for the next one. Buffers
 /// of a quarter of a megabyte and more go back to the system as soon as they are freed: kept, buffers of every size
 /// leave holes that no later one quite fits.

@@ -49,6 +49,7 @@ Engine::Routine LocalAnalytics::Deliver(std::string line) {
 }
 
 void LocalAnalytics::Append(const std::string& line) const {
+    Engine::Application::Current().RestoreDataFolder();
     // Appended in place, since waiting for the disk would cost a frame and a lost event costs nothing.
     std::ofstream file(_file, std::ios::app | std::ios::ate | std::ios::binary);
     if (file && static_cast<std::size_t>(file.tellp()) + line.size() > MostBytes) {

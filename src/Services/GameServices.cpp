@@ -11,9 +11,19 @@ namespace Services {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    const fs::path way = inner.lexically_normal().lexically_relative(outer.lexically_normal());
+    return !way.empty() && *way.begin() != "..";
+}
+
+} // namespace
+
 LocalGameServices::LocalGameServices()
     : _folder(fs::path(Engine::Application::Current().DataFolder()) /
-              Engine::Resources::Current().Setting<std::string>("CloudFolder")) {}
+              Engine::Resources::Current().Setting<std::string>("CloudFolder")),
+      _isInDataFolder(IsWithin(_folder, Engine::Application::Current().DataFolder())) {}
 
 LocalGameServices& LocalGameServices::Current() {
     return Engine::Static<LocalGameServices>();
@@ -28,13 +38,27 @@ Engine::Task<bool> LocalGameServices::Open(std::string) {
     if (!isWilling) {
         co_return false;
     }
-    // The first commit makes the folder. One that goes away later is a drive that was taken out, not a fresh start.
+    // The first commit makes the folder. One that goes away later is a drive that was taken out, not a fresh start;
+    // unless it went with the data folder that held it, which is then made again for the game's saves.
+    auto& application = Engine::Application::Current();
     std::error_code ignored;
     if (fs::is_directory(_folder, ignored)) {
         _hasSeenFolder = true;
+        _dataFolderRemakes = application.DataFolderRemakes();
     } else if (_hasSeenFolder) {
-        Complain(fmt::format("The folder {} is gone", _folder));
-        co_return false;
+        try {
+            if (_isInDataFolder) {
+                application.RestoreDataFolder();
+            }
+        } catch (const Engine::Error& error) {
+            Complain(error.what());
+            co_return false;
+        }
+        if (!_isInDataFolder || application.DataFolderRemakes() == _dataFolderRemakes) {
+            Complain(fmt::format("The folder {} is gone", _folder));
+            co_return false;
+        }
+        _hasSeenFolder = false;
     }
     co_return true;
 }

@@ -52,8 +52,11 @@ private:
     void Complain(const std::string& problem);
 
     std::string _folder;
+    bool _isInDataFolder;
     std::string _lastProblem;
     bool _hasSeenFolder = false;
+    /// How often the data folder had been made again when the folder was last seen.
+    int _dataFolderRemakes = 0;
 };
 
 } // namespace Services

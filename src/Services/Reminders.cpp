@@ -1,6 +1,7 @@
 #include "Services/Reminders.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Json.h"
 
@@ -77,10 +78,17 @@ Engine::Routine LocalReminders::Report(int id) {
 }
 
 void LocalReminders::Store() {
-    // Written in place: waiting for the disk would cost frames, and every run makes the schedule anew.
-    std::ofstream file(_file, std::ios::binary);
-    if (!(file << Engine::ToJson(_schedule) << std::endl) && !std::exchange(_hasComplained, true)) {
-        Engine::Log::Warning("Reminders are being lost: cannot write {}", _file);
+    try {
+        Engine::Application::Current().RestoreDataFolder();
+        // Written in place: waiting for the disk would cost frames, and every run makes the schedule anew.
+        std::ofstream file(_file, std::ios::binary);
+        if (!(file << Engine::ToJson(_schedule) << std::endl)) {
+            throw Engine::Error("cannot write {}", _file);
+        }
+    } catch (const Engine::Error& error) {
+        if (!std::exchange(_hasComplained, true)) {
+            Engine::Log::Warning("Reminders are being lost: {}", error.what());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Drive/Driver.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
 #include "Game/Core/Saving/StartingSavedData.h"
 #include "Platform/Offscreen.h"
@@ -130,6 +131,26 @@ protected:
         return true;
     }
 
+    /// The first row from the top where the column is not black, as the empty screen is.
+    std::optional<int> FirstLitRow(int x) const {
+        const std::string file = Engine::ReadFile(_files / "Xvfb_screen0").value();
+        const std::string_view pixels = std::string_view(file).substr(file.size() - 4 * ScreenSize.x * ScreenSize.y);
+        for (int y = 0; y < ScreenSize.y; ++y) {
+            const std::string_view pixel = pixels.substr(4 * (y * ScreenSize.x + x), 3);
+            if (std::ranges::any_of(pixel, [](char channel) { return static_cast<std::uint8_t>(channel) > 32; })) {
+                return y;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// A key, for whatever the pointer is on.
+    void PressAt(Vector2Int pixel, const std::string& key) const {
+        Process keyboard(
+            {_display, "xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "key", key});
+        EXPECT_EQ(keyboard.Wait(), 0) << keyboard.Output();
+    }
+
     void Click(Vector2Int pixel) const {
         Process mouse(
             {_display, "xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1"});
@@ -160,20 +181,23 @@ TEST_F(Desktop, SettingChangedWithTheMouseIsSavedAtTermination) {
     constexpr std::string_view Gear = "Hud/TopBar/Settings";
     constexpr std::string_view Music = "Windows/SettingsWindow/Panel/Body/Switches/Music";
     std::vector<Sight> sights;
-    Drive::Driver rehearsal({.DataFolder = Data.Path(), .Now = Platform::SystemClock().Now(), .Size = ScreenSize});
-    auto save = Game::Core::Saving::StartingSavedData::GetData();
-    save.IsNew = save.SystemInfo.IsNew = false;
-    save.TutorialInfo.IsTutorialCompleted = true;
-    Drive::Driver::PlantSave(save);
-    rehearsal.Ready();
-    for (const std::string_view control : {Gear, Music}) {
-        sights.push_back(Sight::Of(control));
-        rehearsal.Tap(control);
-        rehearsal.Wait(1);
+    {
+        // It ends before the game starts, which would find the folder taken otherwise.
+        Drive::Driver rehearsal({.DataFolder = Data.Path(), .Now = Platform::SystemClock().Now(), .Size = ScreenSize});
+        auto save = Game::Core::Saving::StartingSavedData::GetData();
+        save.IsNew = save.SystemInfo.IsNew = false;
+        save.TutorialInfo.IsTutorialCompleted = true;
+        Drive::Driver::PlantSave(save);
+        rehearsal.Ready();
+        for (const std::string_view control : {Gear, Music}) {
+            sights.push_back(Sight::Of(control));
+            rehearsal.Tap(control);
+            rehearsal.Wait(1);
+        }
+        sights.push_back(Sight::Of(Music));
+        rehearsal.Restart();
+        Drive::Driver::PlantSave(save);
     }
-    sights.push_back(Sight::Of(Music));
-    rehearsal.Restart();
-    Drive::Driver::PlantSave(save);
 
     Process game(Marigold({}, {"--data-dir", Data.Path(), "--size", fmt::format("{}x{}", ScreenSize.x, ScreenSize.y)}));
     ASSERT_TRUE(Eventually([&] { return Shows(sights[0]); })) << game.Output();
@@ -181,10 +205,25 @@ TEST_F(Desktop, SettingChangedWithTheMouseIsSavedAtTermination) {
     ASSERT_TRUE(ClickThrough(sights[1], sights[2])) << game.Output();
     ASSERT_EQ(game.Terminate(), 0) << game.Output();
 
+    // The cipher is a setting of the game's content.
+    const Drive::Driver reader({.DataFolder = Data.Path()});
     const std::string text = Engine::ReadFile(Data / Zelt::Saving::MainFileName).value();
     const auto settings = Game::Core::Saving::SaveLoadDataConvertor::TryGetData(text, true).value().Settings;
     EXPECT_FALSE(settings.IsMusicOn);
     EXPECT_TRUE(settings.IsSoundOn);
+}
+
+TEST_F(Desktop, SecondGameOnAFolderIsRefusedInALineAndABox) {
+    const Engine::FolderLock firstGame(Data.Path());
+    Process game(Marigold({}, {"--data-dir", Data.Path()}));
+    std::optional<int> top;
+    ASSERT_TRUE(Eventually([&] { return (top = FirstLitRow(ScreenSize.x / 2)).has_value(); })) << game.Output();
+    // The box takes the key for its one button while the pointer is on it.
+    PressAt({ScreenSize.x / 2, *top + 20}, "Return");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_EQ(game.Output(), fmt::format("marigold: Another game is using the data folder {}. Close it, or name "
+                                         "another with --data-dir.\n",
+                                         Data.Path()));
 }
 
 TEST_F(Desktop, BadStartGivesOneLineAndLeavesTheSave) {
@@ -193,12 +232,12 @@ TEST_F(Desktop, BadStartGivesOneLineAndLeavesTheSave) {
     other.Write("file", "");
     other.Write("model/Models/Cafe/Chair.json", R"({"Shapes": [{"Box": "big"}]})");
     other.Write("icon/Icons/Coin.svg", R"(<svg viewBox="0 0 8 8"><circle r=)");
-    const Platform::DataFolderLock firstGame(other / "taken");
+    const Engine::FolderLock firstGame(other / "taken");
 
     struct Case {
         Words Environment;
         Words Options;
-        const char* Message;
+        std::string Message;
     };
     const Case cases[] = {
         {{}, {"--data-dir", Data.Path(), "--fast"}, "--fast"},
@@ -206,7 +245,8 @@ TEST_F(Desktop, BadStartGivesOneLineAndLeavesTheSave) {
         {{"DISPLAY="}, {"--data-dir", Data.Path()}, "no display"},
         {{"MESA_GLES_VERSION_OVERRIDE=2.0"}, {"--data-dir", Data.Path()}, "OpenGL ES 3"},
         {{"XDG_DATA_HOME=" + other / "file"}, {}, "file/marigold-mall"},
-        {{}, {"--data-dir", other / "taken"}, "Another game"},
+        // Without a display, where the line is all there is of it.
+        {{"DISPLAY="}, {"--data-dir", other / "taken"}, "Another game is using the data folder " + other / "taken"},
         {{}, {"--data-dir", Data.Path(), "--content", other / "model"}, "Chair.json: Shapes[0].Box"},
         {{}, {"--data-dir", Data.Path(), "--content", other / "icon"}, "Coin.svg"},
     };

@@ -12,8 +12,12 @@
 #include "Zelt/ScientificNotation/ScientificNotationExtension.h"
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 // What an honest player has earned or paid for outlasts a wrong clock, a kill, a quit at an awkward moment and odd
@@ -261,6 +265,76 @@ TEST_F(KeepingProgress, APipeAnEndlessDeviceOrAHugeFileInPlaceOfTheSaveGivesWayT
         fs::remove_all(Data() / "cloud");
         Restart();
     }
+}
+
+TEST_F(KeepingProgress, ADataFolderTakenAwayDuringPlayIsMadeAgainAndSavedInto) {
+    auto record = Drive::NewGameWithoutTutorial();
+    record.World.Currency.Gems = 300;
+    ReadyFrom(record);
+    Wait(16);
+    ASSERT_TRUE(fs::exists(Data() / "cloud/save_data"));
+    ExpectsWarnings = true;
+    fs::remove_all(Data().Path());
+
+    Press("Hud/BottomBar/Store");
+    Press(Shelves + "Managers/Items/Manager2/Body/Action/Buy");
+    Press(Payment + "Confirm");
+    ASSERT_TRUE(Purchases::Instance().Managers.GetItem(2)->IsPurchased());
+    Away(60);
+    Quit();
+    EXPECT_THAT(Engine::Log::Problems(),
+                testing::ElementsAre(testing::StartsWith("The data folder " + Data().Path() + " was taken away")));
+    for (const char* file : {"saved.data.zelt", "saved.data_backup.zelt", "cloud/save_data"}) {
+        EXPECT_TRUE(fs::is_regular_file(Data() / file)) << file;
+    }
+    // The cloud copy alone is enough to go on from.
+    fs::remove(Data() / "saved.data.zelt");
+    fs::remove(Data() / "saved.data_backup.zelt");
+    Restart();
+    Ready();
+    EXPECT_TRUE(Purchases::Instance().Managers.GetItem(2)->IsPurchased());
+}
+
+TEST(TwoGames, AreNeverOnOneDataFolderAndAKilledOneLeavesItFree) {
+    const Support::TemporaryFolder data;
+    const auto start = [&data] {
+        try {
+            Drive::Driver game({.DataFolder = data.Path()});
+            game.Ready();
+            game.Quit();
+        } catch (const Engine::Error& error) {
+            return std::string(error.what());
+        }
+        return std::string("started");
+    };
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        // It goes with this process, however the test ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        try {
+            const Drive::Driver game({.DataFolder = data.Path()});
+            if (::write(started[1], "!", 1) == 1) {
+                for (;;) {
+                    ::pause();
+                }
+            }
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    ::close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the first game did not start";
+    EXPECT_EQ(start(), fmt::format("Another game is using the data folder {}. Close it, or name another with "
+                                   "--data-dir.",
+                                   data.Path()));
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    EXPECT_EQ(start(), "started");
+    ::close(started[0]);
 }
 
 TEST_F(KeepingProgress, BalancesBelowZeroReadAsZero) {

@@ -114,6 +114,32 @@ TEST_F(Loading, KeepsEveryDamagedFileOnce) {
     EXPECT_EQ(GemsIn(Main), 2);
 }
 
+TEST_F(Loading, KeepsADamagedCloudCopyOnceBeforeItIsWrittenOver) {
+    // At first every copy is damaged, and a new game begins.
+    Data.Write(Main, "main");
+    Data.Write(Backup, "backup");
+    for (const auto& [text, keptAs] :
+         {std::pair("first", "save_data.damaged"), {"first", ""}, {"second", "save_data.damaged.2"}}) {
+        SCOPED_TRACE(keptAs);
+        Data.Write(Cloud, text);
+        Restart();
+        ASSERT_TRUE(Load());
+        Autosave();
+        EXPECT_EQ(GemsIn(Cloud), 0);
+        if (*keptAs != '\0') {
+            EXPECT_THAT(Problems(),
+                        HasSubstr(fmt::format("The cloud copy save_data is damaged. It is kept as {}.", keptAs)));
+        } else {
+            EXPECT_EQ(Problems(), "");
+        }
+    }
+    auto files = Snapshot();
+    EXPECT_EQ(files["cloud/save_data.damaged"], "first");
+    EXPECT_EQ(files["cloud/save_data.damaged.2"], "second");
+    EXPECT_EQ(files.count("cloud/save_data.damaged.3"), 0U);
+    EXPECT_EQ(files["saved.data.zelt.damaged"], "main");
+}
+
 TEST_F(Loading, DamagedFileThatCannotBeKeptIsNotOverwritten) {
     Data.Write(Main, "under another cipher");
     Data.Write(Backup, "and so is this");

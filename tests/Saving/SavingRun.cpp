@@ -45,8 +45,10 @@ std::map<std::string, std::string> SavingRun::Snapshot() const {
 
 void SavingRun::StartOver() {
     Restart();
-    fs::remove_all(Data.Path());
-    fs::create_directory(Data.Path());
+    // Emptied rather than made again, since the run holds the folder itself.
+    for (const auto& entry : fs::directory_iterator(Data.Path())) {
+        fs::remove_all(entry);
+    }
 }
 
 bool SavingRun::Load() {

@@ -67,6 +67,36 @@ TEST_F(Saving, FailedAutosaveIsLoggedAndTheNextOneComes) {
     EXPECT_EQ(GemsIn(Main), 2);
 }
 
+TEST_F(Saving, AFailedSaveClaimsNoEarlierOneThatIsNotThere) {
+    struct Case {
+        const char* Name;
+        std::optional<Saved> InLocalFiles, InCloud;
+        const char* Tells;
+    };
+    const Case cases[] = {
+        {"a game saved before", Saved{1}, {}, "The earlier save is intact"},
+        {"a new game", {}, {}, "There is no earlier save of it on this device"},
+        {"the cloud's game in place of the local one", Saved{1}, Saved{3, "other", 60, 999},
+         "There is no earlier save of it on this device"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        StartOver();
+        for (const auto& [file, game] :
+             {std::pair(Main, test.InLocalFiles), {Backup, test.InLocalFiles}, {Cloud, test.InCloud}}) {
+            if (game) {
+                Plant(file, *game);
+            }
+        }
+        ASSERT_TRUE(Load());
+        FailWrites(true);
+        Autosave();
+        EXPECT_THAT(Problems(), HasSubstr(test.Tells));
+        App().Quit();
+        EXPECT_THAT(App().Failure().value_or(""), HasSubstr(test.Tells));
+    }
+}
+
 TEST_F(Saving, QuitFinishesARunningAutosaveAndSavesEverywhere) {
     ASSERT_TRUE(Load());
     RunIntoAutosave();
@@ -113,22 +143,43 @@ TEST_F(Saving, QuitAfterAPauseSavesAgainAndFailsIfItCannot) {
     EXPECT_EQ(GemsIn(Main), 2);
 }
 
-TEST_F(Saving, BackupWinsOnlyIfItWasPlayedForLonger) {
-    // A clock that has been set back changes nothing: the play time has gone on.
-    ASSERT_TRUE(Load());
-    SetGems(2);
-    Autosave();
-    WallClock.Advance(-2 * 3600);
-    App().Quit();
-    EXPECT_EQ(GemsIn(Main), 2);
-    EXPECT_EQ(GemsIn(Backup), 2);
-
-    // Another run has saved a later state of the same game in the meantime.
-    ASSERT_TRUE(ReloadWithoutCloud());
-    Plant(Backup, {5, "mine", 0, 100'000});
-    App().Quit();
-    EXPECT_EQ(GemsIn(Main), 5);
-    EXPECT_EQ(GemsIn(Backup), 5);
+TEST_F(Saving, PauseAndQuitStoreTheRunningGameWhateverTheFilesHeld) {
+    struct Case {
+        const char* Name;
+        Saved InMain, InBackup;
+        std::optional<Saved> InCloud;
+        /// Between the load and the quit.
+        double ClockMoves = 0;
+    };
+    // Which game to go on with is settled at the start, and no date of a file that lost there undoes that later.
+    const Case cases[] = {
+        {"a clock that is set back", {1}, {1}, {}, -2 * 3600.0},
+        {"the cloud's longer game, where the local one was saved with the clock ahead",
+         {1, "mine", -600},
+         {1, "mine", -600},
+         Saved{7, "other", 60, 1000}},
+        {"a main file of another game than the backup, which was saved with the clock ahead", {1}, {5, "other", -600}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        StartOver();
+        Plant(Main, test.InMain);
+        Plant(Backup, test.InBackup);
+        if (test.InCloud) {
+            Plant(Cloud, *test.InCloud);
+        }
+        Account().Committing.Fails = true;
+        ASSERT_TRUE(Load());
+        const int gems = Gems() + 80;
+        SetGems(gems);
+        Away(60);
+        WallClock.Advance(test.ClockMoves);
+        App().Quit();
+        EXPECT_EQ(GemsIn(Main), gems);
+        EXPECT_EQ(GemsIn(Backup), gems);
+        ASSERT_TRUE(ReloadWithoutCloud());
+        EXPECT_EQ(Gems(), gems);
+    }
 }
 
 TEST_F(Saving, CloudCopyThatWasMissedAtStartIsReadBeforeItIsWritten) {

@@ -1,6 +1,7 @@
 #include "Engine/Core/Application.h"
 
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Mailbox.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Input/Input.h"
@@ -21,7 +22,7 @@ constexpr float LongestFrameSeconds = 1.0F / 3;
 
 } // namespace
 
-Application::Application(Setup setup) : _setup(std::move(setup)) {
+Application::Application(Setup setup) : _setup(std::move(setup)), _dataFolderLock(_setup.DataFolder) {
     Static<Application*>() = this;
     Clock::Current().Follow(_setup.WallClock);
     Random::Shared() = Random(_setup.Seed);
@@ -40,6 +41,15 @@ Application& Application::Current() {
 
 std::string_view Application::Version() {
     return MARIGOLD_VERSION;
+}
+
+void Application::RestoreDataFolder() {
+    if (_dataFolderLock.Restore()) {
+        ++_dataFolderRemakes;
+        Log::Warning("The data folder {} was taken away while the game ran. It has been made again, and the game is "
+                     "saved there as before.",
+                     _setup.DataFolder);
+    }
 }
 
 void Application::RunFrame(float seconds) {

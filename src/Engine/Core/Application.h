@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Statics.h"
 #include "Engine/Core/SystemLanguage.h"
+#include "Engine/Storage/FolderLock.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,12 +22,14 @@ public:
     struct Setup {
         /// Outlives the application.
         const IWallClock& WallClock;
+        /// Held for this run alone, and made if it is missing; none if empty.
         std::string DataFolder;
         std::string ContentFolder;
         std::uint64_t Seed = 0;
         SystemLanguage DeviceLanguage = SystemLanguage::English;
     };
 
+    /// An Error if the data folder cannot be written to, and FolderTaken if another run holds it.
     explicit Application(Setup setup);
     ~Application();
 
@@ -35,6 +38,11 @@ public:
 
     /// The writable folder for saves and preferences.
     const std::string& DataFolder() const { return _setup.DataFolder; }
+    /// Makes the data folder again if it has been taken away during the run, and says so in the log. Whatever writes
+    /// there asks for this first. A failure is an Error.
+    void RestoreDataFolder();
+    /// How often the data folder has been made again.
+    int DataFolderRemakes() const { return _dataFolderRemakes; }
     SystemLanguage DeviceLanguage() const { return _setup.DeviceLanguage; }
 
     /// Runs one frame of at most a third of a second. Does nothing during a pause or after Quit.
@@ -56,10 +64,13 @@ public:
 
 private:
     Setup _setup;
+    /// Before the statics, so that a run that is refused has touched nothing.
+    FolderLock _dataFolderLock;
     Statics _statics;
     std::optional<std::string> _failure;
     bool _isPaused = false;
     bool _hasQuit = false;
+    int _dataFolderRemakes = 0;
 };
 
 } // namespace Engine

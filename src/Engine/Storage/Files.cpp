@@ -47,19 +47,27 @@ bool IsRegularFile(int descriptor) {
 }
 
 /// Opens the temporary file for a write, which is that name unless something other than a file stands there. Then
-/// that is left alone, since it is not ours to remove, and the name is changed.
+/// that is left alone, since it is not ours to remove, and the name is changed. Every name is opened alike, so that
+/// the file gets the same mode whichever it is.
 int CreateTemporary(std::string& temporary) {
-    // Not following a link, and not waiting for the reader of a pipe: either would write somewhere else.
-    const int number =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (number >= 0 ? IsRegularFile(number) : errno != EISDIR && errno != ELOOP && errno != ENXIO) {
-        return number;
+    constexpr int MostNames = 100;
+    const std::string first = temporary;
+    for (int number = 2;; ++number) {
+        // Not following a link, and not waiting for the reader of a pipe: either would write somewhere else.
+        const int file =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (file >= 0 ? IsRegularFile(file) : errno != EISDIR && errno != ELOOP && errno != ENXIO) {
+            return file;
+        }
+        if (file >= 0) {
+            ::close(file);
+        }
+        if (number > MostNames) {
+            errno = EEXIST;
+            return -1;
+        }
+        temporary = fmt::format("{}.{}", first, number);
     }
-    if (number >= 0) {
-        ::close(number);
-    }
-    temporary += ".XXXXXX";
-    return ::mkostemp(temporary.data(), O_CLOEXEC);
 }
 
 /// Makes a rename outlast a power cut. Some file systems cannot, and the new text is in place either way.
@@ -245,12 +253,15 @@ std::optional<std::string> Files::ReadNow(const std::string& path) const {
 
 void Files::WriteNow(const std::string& path, std::string_view text) const {
     std::string temporary = path + ".tmp";
+    // Only what this opened is removed after a failure: what stands in its way is not ours.
+    bool isOpen = false;
     try {
         Before(FileStep::Create, path);
         const Descriptor file(CreateTemporary(temporary));
         if (!file.IsOpen()) {
             FailTo("write", path);
         }
+        isOpen = true;
         Before(FileStep::Write, path);
         while (!text.empty()) {
             const ssize_t count = ::write(file.Number(), text.data(), text.size());
@@ -269,7 +280,9 @@ void Files::WriteNow(const std::string& path, std::string_view text) const {
             FailTo("replace", path);
         }
     } catch (...) {
-        ::unlink(temporary.c_str());
+        if (isOpen) {
+            ::unlink(temporary.c_str());
+        }
         throw;
     }
     FlushFolderOf(path);

@@ -30,6 +30,7 @@ void Preferences::Set(const std::string& key, int value) {
     }
     _values[key] = value;
     try {
+        Application::Current().RestoreDataFolder();
         Files::Current().Write(_path, ToJson(_values));
     } catch (const Error& error) {
         Log::Warning("The preference \"{}\" holds for this run only. {}", key, error.what());

@@ -1,5 +1,6 @@
 #include "Zelt/GooglePlay/CloudSave.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Timing/Clock.h"
 
 #include <fmt/chrono.h>
@@ -61,6 +62,18 @@ Engine::Routine CloudSave::GiveUpOn(Engine::JobHandle reading) {
 }
 
 Engine::Routine CloudSave::OpenAndCommit() {
+    while (_isKeeping) {
+        co_await Engine::NextFrame();
+    }
+    if (_damagedText) {
+        _isKeeping = true;
+        co_await KeepDamagedText();
+        _isKeeping = false;
+        if (_damagedText) {
+            Saved.Raise(SaveLoadState::WrittenError);
+            co_return;
+        }
+    }
     const bool isOpen = co_await _client.Open(FileName);
     if (!isOpen) {
         Saved.Raise(SaveLoadState::OpenFileError);
@@ -68,6 +81,34 @@ Engine::Routine CloudSave::OpenAndCommit() {
     }
     const bool isWritten = co_await _client.Commit(FileName, _data, MetadataOfNow());
     Saved.Raise(isWritten ? SaveLoadState::Success : SaveLoadState::WrittenError);
+}
+
+Engine::Routine CloudSave::KeepDamagedText() {
+    const std::string text = *_damagedText;
+    for (int number = 1;; ++number) {
+        const std::string name =
+            number == 1 ? fmt::format("{}.damaged", FileName) : fmt::format("{}.damaged.{}", FileName, number);
+        const bool isOpen = co_await _client.Open(name);
+        if (!isOpen) {
+            co_return;
+        }
+        const std::optional<std::string> held = co_await _client.Read(name);
+        if (!held) {
+            co_return;
+        }
+        if (held->empty()) {
+            const bool isWritten = co_await _client.Commit(name, text, MetadataOfNow());
+            if (!isWritten) {
+                co_return;
+            }
+            Engine::Log::Warning("The cloud copy {} is damaged. It is kept as {}.", FileName, name);
+        }
+        // A run that ended before its first commit may have kept the same text already.
+        if (held->empty() || *held == text) {
+            _damagedText.reset();
+            co_return;
+        }
+    }
 }
 
 } // namespace Zelt::GooglePlay

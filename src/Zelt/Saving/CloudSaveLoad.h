@@ -18,6 +18,9 @@ public:
     /// Ends by raising Loaded exactly once, which may be before it returns.
     virtual void Load() = 0;
     virtual void Save(std::string data) = 0;
+    /// The text that Load gave makes no sense, and may be all there is of somebody's game: it is kept beside the
+    /// stored one before anything is written over that.
+    virtual void MarkDamaged(std::string text) = 0;
 
     Engine::Event<SaveLoadState> Saved;
     /// The text is empty unless the state is Success.
@@ -30,6 +33,7 @@ public:
     void SetState(bool) override {}
     void Load() override { Loaded.Raise(SaveLoadState::AuthenticationError, {}); }
     void Save(std::string) override {}
+    void MarkDamaged(std::string) override {}
 };
 
 } // namespace Zelt::Saving

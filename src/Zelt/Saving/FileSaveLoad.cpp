@@ -43,10 +43,12 @@ Engine::Task<std::optional<std::string>> FileSaveLoad::LoadAsync(std::string_vie
 }
 
 void FileSaveLoad::Save(std::string_view text, std::string_view fileName) const {
+    Engine::Application::Current().RestoreDataFolder();
     Engine::Files::Current().Write(PathOf(fileName), text);
 }
 
 Engine::Routine FileSaveLoad::SaveAsync(std::string text, std::string_view fileName) const {
+    Engine::Application::Current().RestoreDataFolder();
     return Engine::Files::Current().WriteAsync(PathOf(fileName), std::move(text));
 }
 

@@ -8,7 +8,8 @@
 
 namespace Zelt::Saving {
 
-/// Whole texts in the data folder, by file name. A file is replaced atomically, and a failure is an Engine::Error.
+/// Whole texts in the data folder, by file name. A file is replaced atomically, into a data folder that is made again
+/// if it has been taken away, and a failure is an Engine::Error.
 class FileSaveLoad {
 public:
     FileSaveLoad();

@@ -63,22 +63,34 @@ public:
         return Choose(std::move(mainText), _backup.Read());
     }
 
-    /// Writes both files, unless the backup holds a later state: of the same game, one played for longer, which only
-    /// another run can have saved; of another, a later date. Then the backup replaces the main file and the record is
-    /// not stored.
+    /// Writes the record to both files. Which game to go on with was settled at the load, so nothing that the files
+    /// hold now is one that the running game must give way to.
     void Save(const Record& record) {
-        const Record backup = Decode(_backup, _backup.Read());
-        if (IsNew(backup) || (!IsNew(record) && !IsLater(backup, record))) {
-            const std::string text = Format::Encode(record);
-            _main.Write(text);
-            _backup.Write(text);
-        } else {
-            _main.Write(Format::Encode(backup));
-        }
+        // Read all the same, so that a backup that cannot be read, or makes no sense, is kept before it is written
+        // over.
+        Decode(_backup, _backup.Read());
+        const std::string text = Format::Encode(record);
+        _main.Write(text);
+        _backup.Write(text);
     }
 
     /// Writes the main file only.
     Engine::Routine SaveAsync(const Record& record) { return _main.WriteAsync(Format::Encode(record)); }
+
+    /// Whether either file holds a saved state of the game with that identity. What cannot be read holds none.
+    bool Holds(std::string_view guid) const {
+        const FileSaveLoad files;
+        for (const std::string_view name : {MainFileName, BackupFileName}) {
+            try {
+                const std::optional<Record> record = Format::Decode(files.Load(name).value_or(""));
+                if (record && !IsNew(*record) && record->SystemInfo.Guid == guid) {
+                    return true;
+                }
+            } catch (const Engine::Error&) {
+            }
+        }
+        return false;
+    }
 
     /// Copies both files under their names plus "." and the label, before another game takes their place, and says
     /// so in the log. A failure is an Engine::Error.

@@ -166,17 +166,28 @@ TEST_F(Storage, WhatStandsInPlaceOfTheTemporaryFileIsLeftAlone) {
         [&] { fs::create_symlink(Data / "target", temporary); },
         [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); },
     };
+    const auto modeOf = [](const std::string& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_mode;
+    };
+    // A mask that leaves the group and the others the right to read, as a desktop's usually does.
+    const mode_t mask = ::umask(022);
+    Files::Current().Write(File, "plain");
+    const mode_t plainMode = modeOf(File);
     for (const auto& make : cases) {
         make();
         for (const std::string text : {"first", "second"}) {
             Files::Current().Write(File, text);
             EXPECT_EQ(ReadFile(File), text);
+            EXPECT_EQ(modeOf(File), plainMode);
         }
         EXPECT_TRUE(fs::exists(fs::symlink_status(temporary)));
         EXPECT_EQ(ReadFile(Data / "target"), "untouched");
         EXPECT_EQ(std::distance(fs::directory_iterator(Data.Path()), {}), 3);
         fs::remove(temporary);
     }
+    ::umask(mask);
 }
 
 TEST_F(Storage, AQuitFinishesTheOperationsUnderWayFirst) {

@@ -213,7 +213,8 @@ TEST_F(StateAnalytics, StandInKeepsTheNewestLinesAndNeverStopsTheGame) {
     EXPECT_LE(text.size(), Services::LocalAnalytics::MostBytes);
     EXPECT_TRUE(text.starts_with("{\"Time\"") && text.ends_with("_99\":1}}\n"));
 
-    std::filesystem::remove_all(Data.Path());
+    std::filesystem::remove(service.File());
+    std::filesystem::create_directory(service.File());
     AnalyticsService::Track("nowhere");
     AnalyticsService::Track("nowhere");
     EXPECT_EQ(Engine::Log::ProblemCount(), 1);

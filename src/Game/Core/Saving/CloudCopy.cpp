@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
+#include "Game/Core/Saving/StartingSavedData.h"
 #include "Zelt/Saving/LocalSaveLoad.h"
 
 namespace Game::Core::Saving {
@@ -25,7 +26,13 @@ Engine::Task<std::optional<GameInfoStateData>> CloudCopy::LoadAsync() {
     const Engine::Subscription answer = _store.Loaded.Subscribe([&](SaveLoadState state, const std::string& text) {
         isAnswered = true;
         if (state == SaveLoadState::Success) {
-            cloud = SaveLoadDataConvertor::GetData(text, false);
+            cloud = SaveLoadDataConvertor::TryGetData(text, false);
+            if (!cloud && !text.empty()) {
+                _store.MarkDamaged(text);
+            }
+            if (!cloud) {
+                cloud = StartingSavedData::GetData();
+            }
         }
     });
     _store.Load();

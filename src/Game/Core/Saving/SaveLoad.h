@@ -36,6 +36,8 @@ public:
     void Save(const Data::GameInfoStateData& record);
     /// The same for the main file alone, on the file thread.
     Engine::Routine SaveAsync(Data::GameInfoStateData record);
+    /// Whether a state of the game with that identity is saved on the device.
+    bool IsSavedHere(std::string_view guid) const { return _localSaveLoad.Holds(guid); }
 
 private:
     void OnAwake() override;

@@ -7,17 +7,15 @@
 
 namespace Game::Core::Saving {
 
-namespace {
-
-std::string Complaint(const Engine::Error& error) {
-    return fmt::format("The game could not be saved. {}. The earlier save is intact; check that the folder is "
-                       "writable and the disk has room.",
-                       error.what());
-}
-
-} // namespace
-
 SavingGame::SavingGame(Setup setup) : _gameInfo(setup.GameInfo), _saveLoad(setup.SaveLoad), _interval(setup.Interval) {}
+
+std::string SavingGame::Complaint(const Engine::Error& error) const {
+    // A file is only ever replaced whole, so a failed save leaves the one before it, if there is one.
+    const bool isEarlierKept = _saveLoad.IsSavedHere(_gameInfo.SystemInfo().Guid);
+    return fmt::format("The game could not be saved. {}. {}; check that the folder is writable and the disk has room.",
+                       error.what(),
+                       isEarlierKept ? "The earlier save is intact" : "There is no earlier save of it on this device");
+}
 
 void SavingGame::OnEnable() {
     auto& application = Engine::Application::Current();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Error.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Timing/Routine.h"
 #include "Game/Core/GameInfoStateData.h"
@@ -33,6 +34,7 @@ private:
     void OnPauseChanged(bool isPaused);
     void OnQuit();
     Engine::Routine Autosave();
+    std::string Complaint(const Engine::Error& error) const;
 
     GameInfo& _gameInfo;
     SaveLoad& _saveLoad;
