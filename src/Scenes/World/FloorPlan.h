@@ -289,6 +289,9 @@ struct FloorPlan {
     /// Each room, item, administrator, bay and desk has its configuration in Data/ or Purchasing/, and each
     /// configuration its place. What does not match is an Error that names the file of the plan and the key.
     void CheckAgainstConfigurations() const;
+    /// Visitors can walk from the street into every room but an empty one, through doors and halls. One that they
+    /// cannot reach is an Error that names its file.
+    void CheckEveryRoomCanBeReached() const;
 
     /// Throws if there is no such room.
     const RoomPlan& Room(int id) const;
