@@ -43,6 +43,8 @@ const Mistake Mistakes[] = {
      "Building/Rooms/05-Grocer.json: Colors.Trim: \"Gren\" is neither a colour"},
     {"Building/Rooms/05-Grocer.json", R"("Trim": "Green")", R"("Trin": "Green")",
      "Building/Rooms/05-Grocer.json: Colors.Trin: unknown key; the keys here are Floor, Tile, Trim, Wall"},
+    {"Building/Visitors.json", R"("Hair": "Ginger")", R"("Hair": "Gingr")",
+     "Building/Visitors.json: Complexions[0].Hair: \"Gingr\" is neither a colour"},
     {"Building/Rooms/03-Cafe.json", "Models/Cafe/Emblem", "Models/Cafe/Emblen",
      "Building/Rooms/03-Cafe.json: Emblem: Models/Cafe/Emblen.json: the file is missing"},
     {"Animations/Visitor.json", "", "", "Animations/Visitor.json: the file is missing"},
