@@ -89,23 +89,39 @@ void CheckTexts(const std::vector<Game::Data::ContentName>& named) {
             throw Engine::Error("{}: {}: the line is missing, and the game shows it", english.File, key);
         }
     }
+    std::vector<Texts> others;
     for (const OfferedLanguage& language : OfferedLanguages()) {
-        const Texts texts = ReadTexts(language.Name);
-        for (const auto& [key, value] : english.Values) {
+        if (language.Language != Engine::SystemLanguage::English) {
+            others.push_back(ReadTexts(language.Name));
+        }
+    }
+    for (const Texts& texts : others) {
+        for (const auto& [key, value] : texts.Values) {
+            if (!english.Values.contains(key)) {
+                throw Engine::Error("{}: {}: {} has no such line", texts.File, key, english.File);
+            }
+        }
+    }
+    for (const auto& [key, value] : english.Values) {
+        std::vector<std::set<int>> placeholders;
+        for (const Texts& texts : others) {
             const auto found = texts.Values.find(key);
             if (found == texts.Values.end()) {
                 throw Engine::Error("{}: {}: the line is missing; {} has it", texts.File, key, english.File);
             }
-            const auto ours = Zelt::Localization::PlaceholdersOf(found->second);
-            const auto theirs = Zelt::Localization::PlaceholdersOf(value);
-            if (ours != theirs) {
-                throw Engine::Error("{}: {}: the placeholders are {}, but those of {} are {}", texts.File, key,
-                                    Listed(ours), english.File, Listed(theirs));
-            }
+            placeholders.push_back(Zelt::Localization::PlaceholdersOf(found->second));
         }
-        for (const auto& [key, value] : texts.Values) {
-            if (!english.Values.contains(key)) {
-                throw Engine::Error("{}: {}: {} has no such line", texts.File, key, english.File);
+        const std::set<int> ours = Zelt::Localization::PlaceholdersOf(value);
+        // Where all the others agree, English is the one to mend.
+        if (placeholders.size() > 1 && placeholders.front() != ours &&
+            std::ranges::count(placeholders, placeholders.front()) == std::ssize(placeholders)) {
+            throw Engine::Error("{}: {}: the placeholders are {}, but those of every other language are {}",
+                                english.File, key, Listed(ours), Listed(placeholders.front()));
+        }
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (placeholders[i] != ours) {
+                throw Engine::Error("{}: {}: the placeholders are {}, but those of {} are {}", others[i].File, key,
+                                    Listed(placeholders[i]), english.File, Listed(ours));
             }
         }
     }

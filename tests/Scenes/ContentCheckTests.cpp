@@ -60,8 +60,11 @@ const Mistake Mistakes[] = {
     {"Localization/Russian.json", "Ур. {0}/{1}", "Ур. {0}/{3}",
      "Localization/Russian.json: upgrade.level: the placeholders are {0}, {3}, but those of "
      "Localization/English.json are {0}, {1}"},
+    {"Localization/English.json", "Level {0}/{1}", "Level {0}/{3}",
+     "Localization/English.json: upgrade.level: the placeholders are {0}, {3}, but those of every other language are "
+     "{0}, {1}"},
     {"Localization/Spanish.json", R"({"Key": "hud.store")", R"({"Key": "hud.shop")",
-     "Localization/Spanish.json: hud.store: the line is missing"},
+     "Localization/Spanish.json: hud.shop: Localization/English.json has no such line"},
     {"Data/Rooms/03-Grocer.json", R"("Name": "room.grocer")", R"("Name": "room.grocr")",
      "Data/Rooms/03-Grocer.json: Name: \"room.grocr\" is not a key of Localization/English.json"},
     {"Data/Missions/1/01.json", "mission.open_room", "mission.open_rom",
