@@ -205,7 +205,7 @@ void CheckPrices() {
     payments.PriceOf(AdRemoval());
 }
 
-void CheckSounds() {
+void CheckAnimationsAndScores() {
     auto& resources = Resources::Current();
     for (const std::string_view controller : {"Animations/Staff", "Animations/Visitor"}) {
         resources.Load<std::vector<Engine::AnimationClip>>(controller);
@@ -236,7 +236,7 @@ void CheckContent() {
     CheckTexts(named.Texts);
     CheckPictures(named.Pictures);
     CheckPrices();
-    CheckSounds();
+    CheckAnimationsAndScores();
     CheckFloorPlan();
 }
 
