@@ -25,7 +25,7 @@ Surface LoadIcon(std::string_view path, int side) {
         SDL_RWclose(file);
     }
     if (!icon) {
-        throw Error("{}: not an SVG picture with a size", resources.FileOf(path, ".svg"));
+        throw Error("{}: not an SVG picture with a size", Resources::NameOf(path, ".svg"));
     }
     return icon;
 }

@@ -15,7 +15,7 @@ std::string LocalPayments::PriceOf(const Product& product) const {
     const auto& prices = resources.Load<std::map<std::string, std::string>>(path);
     const auto found = prices.find(product.Id);
     if (found == prices.end()) {
-        throw Engine::Error("{}: {}: the product has no price", resources.FileOf(path), product.Id);
+        throw Engine::Error("{}: {}: the product has no price", Engine::Resources::NameOf(path), product.Id);
     }
     return found->second;
 }

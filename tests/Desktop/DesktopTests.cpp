@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 // The real program, in a real window on a virtual X server.
@@ -258,6 +259,26 @@ TEST_F(Desktop, BadStartGivesOneLineAndLeavesTheSave) {
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
     EXPECT_EQ(Engine::ReadFile(Data / Zelt::Saving::MainFileName), "the save");
+}
+
+TEST_F(Desktop, AMistakeInTheContentStopsTheWindowAndTheDriverWithTheSameLine) {
+    const Support::TemporaryFolder content;
+    std::filesystem::copy(Engine::ProgramFolder() + "/content/", content.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::string grocer = "Data/Rooms/03-Grocer.json";
+    std::string text = Engine::ReadFile(content / grocer).value();
+    text.replace(text.find("Models/Grocer/Picture"), 21, "Models/Grocer/Pictre");
+    content.Write(grocer, text);
+    content.Write("script", "ready\n");
+    const std::string line = "Data/Rooms/03-Grocer.json: Icon: Models/Grocer/Pictre.json: the file is missing\n";
+
+    Process game(Marigold({}, {"--data-dir", Data.Path(), "--content", content.Path()}));
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_EQ(game.Output(), "marigold: " + line);
+    Process driver({Engine::ProgramFolder() + "/marigold-drive", "--data-dir", Data.Path(), "--content", content.Path(),
+                    content / "script"});
+    EXPECT_EQ(driver.Wait(), 1);
+    EXPECT_EQ(driver.Output(), "marigold-drive: " + line);
 }
 
 } // namespace

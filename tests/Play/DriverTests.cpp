@@ -36,9 +36,12 @@ TEST_F(Script, ReportsANewGame) {
 
 TEST_F(Script, NamesTheLineThatCannotBeCarriedOut) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\nfly", "line 2: There is no command \"fly\""}, {"wait", "line 1: An argument is missing"},
-        {"wait soon", "\"soon\" is not a usable number"}, {"wait nan", "\"nan\" is not a usable number"},
-        {"wait 0 1", "\"1\" is one argument too many"},   {"tap No/Such Thing", "There is no object No/Such Thing"},
+        {"\nfly", "script line 2: There is no command \"fly\""},
+        {"wait", "script line 1: An argument is missing"},
+        {"wait soon", "\"soon\" is not a usable number"},
+        {"wait nan", "\"nan\" is not a usable number"},
+        {"wait 0 1", "\"1\" is one argument too many"},
+        {"tap No/Such Thing", "There is no object No/Such Thing"},
     };
     for (const auto& [script, message] : cases) {
         EXPECT_THAT([&] { Run(script); }, ThrowsMessage<Engine::Error>(HasSubstr(message)));

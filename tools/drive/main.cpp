@@ -53,6 +53,8 @@ void Run(const Drive::Driver::Options& options, const std::string& scriptFile, S
     if (makeSave != nullptr) {
         Drive::Driver::PlantSave(makeSave());
     }
+    // Before the script, so that a mistake in the content is told as such and not as one of a line of the script.
+    driver.LaunchOnce();
     if (Drive::RunScript(driver, file.is_open() ? file : std::cin, std::cout) == Drive::ScriptEnd::LastLine) {
         driver.Quit();
     }

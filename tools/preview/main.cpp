@@ -7,6 +7,8 @@
 #include "Engine/Timing/Clock.h"
 #include "MallPicture.h"
 #include "Platform/Offscreen.h"
+#include "Platform/Pictures.h"
+#include "Scenes/ContentCheck.h"
 
 #include <CLI/CLI.hpp>
 
@@ -117,6 +119,8 @@ int main(int argc, char** argv) try {
 
     const ManualClock clock({});
     const Application application({.WallClock = clock, .ContentFolder = content});
+    Platform::CheckPictures();
+    Scenes::CheckContent();
     if (names.empty()) {
         mall.Build(width);
         Platform::Offscreen().SavePng(file);

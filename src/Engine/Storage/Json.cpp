@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Engine {
 
@@ -27,6 +28,61 @@ void AppendNumber(std::string& text, T value) {
         text += ".0";
     }
 }
+
+/// Refuses a key that is written twice in one object, which the parser would let the last one win. It knows where
+/// it is as JsonValue::Path tells it.
+class KeysWrittenOnce {
+public:
+    bool operator()(int /*depth*/, Tree::parse_event_t event, Tree& parsed) {
+        using Event = Tree::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            _levels.push_back({.IsArray = event == Event::array_start});
+            break;
+        case Event::key:
+            _levels.back().Key = parsed.get_ref<const std::string&>();
+            if (!_levels.back().Keys.insert(_levels.back().Key).second) {
+                throw Error("{}: the key is written twice", Path());
+            }
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            _levels.pop_back();
+            [[fallthrough]];
+        case Event::value:
+            if (!_levels.empty() && _levels.back().IsArray) {
+                ++_levels.back().Count;
+            }
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool IsArray = false;
+        /// Of an array: the items read so far.
+        std::size_t Count = 0;
+        /// Of an object: the key being read, and those read so far.
+        std::string Key;
+        std::set<std::string, std::less<>> Keys;
+    };
+
+    std::string Path() const {
+        std::string path;
+        for (const Level& level : _levels) {
+            if (level.IsArray) {
+                path += fmt::format("[{}]", level.Count);
+            } else {
+                path += (path.empty() ? "" : ".") + level.Key;
+            }
+        }
+        return path;
+    }
+
+    std::vector<Level> _levels;
+};
 
 } // namespace
 
@@ -59,7 +115,7 @@ double JsonValue::Number(double limit) const {
     }
     const auto value = Node(_node).get<double>();
     if (std::abs(value) > limit) {
-        Fail("the number is too large");
+        Fail(fmt::format("the number is too large; it must be from {} to {}", -limit, limit));
     }
     return value;
 }
@@ -71,7 +127,7 @@ std::int64_t JsonValue::Integer(std::int64_t min, std::int64_t max) const {
     }
     const auto value = node.get<std::int64_t>();
     if ((node.is_number_unsigned() && value < 0) || value < min || value > max) {
-        Fail("the number is too large");
+        Fail(fmt::format("the number is too large; it must be from {} to {}", min, max));
     }
     return value;
 }
@@ -161,7 +217,8 @@ std::string JsonValue::Path() const {
 
 JsonDocument::JsonDocument(std::string_view text, KeyRules keyRules) {
     try {
-        _tree = std::make_shared<const Tree>(Tree::parse(text));
+        _tree = std::make_shared<const Tree>(keyRules == KeyRules::Strict ? Tree::parse(text, KeysWrittenOnce())
+                                                                          : Tree::parse(text));
     } catch (const Tree::exception& error) {
         // The parser's message starts with an identifier in brackets that tells a player nothing.
         const std::string_view message = error.what();

@@ -3,10 +3,13 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Storage/Record.h"
 
+#include <boost/describe/bases.hpp>
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
+#include <boost/describe/enumerators.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <fmt/format.h>
 #include <glm/detail/qualifier.hpp>
 
 #include <algorithm>
@@ -22,9 +25,9 @@
 
 // The one reader and writer for every record (Record.h). Keys are the fields' names, enumerations are written by
 // name, and vectors are arrays of numbers. A record may have a `void Validate() const` that throws Error, and may name
-// the keys that content can leave out in `static constexpr std::string_view OptionalKeys[]`; a field that is a
-// std::optional can always be left out. A type with a form of its own has a `ReadJson` in its namespace.
-// Whatever is wrong with a text is an Error that names the key.
+// the keys that content can leave out in `static constexpr std::string_view OptionalKeys[]`, to which those of its
+// bases add; a field that is a std::optional can always be left out. A type with a form of its own has a `ReadJson` in
+// its namespace. Whatever is wrong with a text is an Error that names the key.
 
 namespace Engine {
 
@@ -117,13 +120,18 @@ constexpr bool IsOptionalField = false;
 template <class T>
 constexpr bool IsOptionalField<std::optional<T>> = true;
 
+/// Those that the record names, and those that its bases do.
 template <class T>
 bool IsOptionalKey(std::string_view key) {
+    bool isOptional = false;
     if constexpr (requires { T::OptionalKeys; }) {
-        return std::ranges::find(T::OptionalKeys, key) != std::end(T::OptionalKeys);
-    } else {
-        return false;
+        isOptional = std::ranges::find(T::OptionalKeys, key) != std::end(T::OptionalKeys);
     }
+    if constexpr (boost::describe::has_describe_bases<T>::value) {
+        boost::mp11::mp_for_each<boost::describe::describe_bases<T, boost::describe::mod_any_access>>(
+            [&](auto base) { isOptional = isOptional || IsOptionalKey<typename decltype(base)::type>(key); });
+    }
+    return isOptional;
 }
 
 template <Record T>
@@ -150,7 +158,11 @@ void ReadJson(const JsonValue& json, T& value) {
 template <NamedEnum T>
 void ReadJson(const JsonValue& json, T& value) {
     if (!boost::describe::enum_from_string(json.Text().c_str(), value)) {
-        json.Fail(fmt::format("\"{}\" is not one of the known names", json.Text()));
+        std::vector<std::string_view> names;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
+            [&](auto named) { names.emplace_back(named.name); });
+        json.Fail(
+            fmt::format("\"{}\" is not one of the known names, which are {}", json.Text(), fmt::join(names, ", ")));
     }
 }
 

@@ -12,10 +12,19 @@ const T& Load() {
     return Engine::Resources::Current().Load<T>(T::Path);
 }
 
+/// The assets of a folder, each with an id of its own. A second asset with an id is named with the first one's file.
 template <class T>
 const std::vector<T>& LoadAll(std::string_view folder = T::Path) {
-    const std::vector<T>& assets = Engine::Resources::Current().LoadAll<T>(folder);
-    RequireOwnIds(assets, folder);
+    auto& resources = Engine::Resources::Current();
+    const std::vector<T>& assets = resources.LoadAll<T>(folder);
+    for (const T& asset : assets) {
+        if (const T* first = FindById(assets, asset.Id); first != &asset) {
+            const std::vector<std::string> files = resources.List(folder);
+            throw Engine::Error("{}: Id: {} is used twice, first in {}",
+                                Engine::Resources::NameOf(files[&asset - assets.data()]), asset.Id,
+                                Engine::Resources::NameOf(files[first - assets.data()]));
+        }
+    }
     return assets;
 }
 

@@ -3,7 +3,10 @@
 #include "Engine/Storage/Resources.h"
 #include "Game/Data/Assets.h"
 #include "Game/Data/Catalogue.h"
+#include "Zelt/Common/ListHolder.h"
+#include "Zelt/Notification/Notification.h"
 
+#include <charconv>
 #include <map>
 
 namespace Game::Data {
@@ -131,12 +134,32 @@ void CheckMission(const MissionConfig& mission, const MissionConfig& firstOfGrou
         item = FindById(mission.IsAboutContent() ? room->Content : room->ServicePlaces, mission.TotalContentIds);
     }
     Require(item != nullptr, "TotalContentIds: the room has no such item");
-    Require(mission.TargetProgress <= item->UpgradeLevelData.MaximumLevel, "TargetProgress: there is no such level");
+    Require(mission.TargetProgress <= item->UpgradeLevelData.MaximumLevel,
+            fmt::format("TargetProgress: there is no such level; the item's go up to {}",
+                        item->UpgradeLevelData.MaximumLevel));
+}
+
+/// The groups are read up to the first number that has no folder with missions, so a folder beyond that is a gap.
+void CheckMissionGroupsHaveNoGaps(std::size_t groups) {
+    const Engine::Resources& resources = Engine::Resources::Current();
+    for (const std::string& entry : resources.List(MissionConfig::Path, "")) {
+        const std::string_view name = std::string_view(entry).substr(MissionConfig::Path.size());
+        std::size_t number = 0;
+        const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), number);
+        const bool isGroup =
+            failure == std::errc() && end == name.data() + name.size() && name == std::to_string(number);
+        if (!isGroup || number == 0 || number > groups) {
+            throw Engine::Error("{}/: the groups are numbered from 1 without gaps, and only 1 to {} hold missions",
+                                entry, groups);
+        }
+    }
 }
 
 void CheckMissions(const Rooms& rooms) {
+    const std::vector<Catalogue::MissionList> groups = Catalogue::MissionGroups();
+    CheckMissionGroupsHaveNoGaps(groups.size());
     int group = 0;
-    for (const Catalogue::MissionList& missions : Catalogue::MissionGroups()) {
+    for (const Catalogue::MissionList& missions : groups) {
         ++group;
         for (const MissionConfig* mission : missions) {
             try {
@@ -149,9 +172,100 @@ void CheckMissions(const Rooms& rooms) {
     }
 }
 
+template <class T>
+concept RecordList = requires { typename T::value_type; } && Engine::Record<typename T::value_type>;
+
+/// Walks an asset's records as the reader does, so that each name comes with the key that the file gives it.
+class NameCollector {
+public:
+    explicit NameCollector(NamedInConfigurations& names) : _names(names) {}
+
+    template <class T>
+    void FromFile(std::string file, const T& asset) {
+        _file = std::move(file);
+        Walk(asset, "");
+    }
+
+    /// Each asset of a folder, with the file that it was read from.
+    template <class T>
+    void FromFolder(std::string_view folder) {
+        auto& resources = Engine::Resources::Current();
+        const std::vector<T>& assets = resources.LoadAll<T>(folder);
+        const std::vector<std::string> files = resources.List(folder);
+        for (std::size_t i = 0; i < assets.size(); ++i) {
+            FromFile(Engine::Resources::NameOf(files[i]), assets[i]);
+        }
+    }
+
+private:
+    static constexpr std::string_view TextKeys[] = {"Name", "Description", "BonusDescription", "KeyLocTitle",
+                                                    "KeyLocText"};
+    static constexpr std::string_view PictureKeys[] = {"Icon", "MiniIcon"};
+
+    template <class T>
+    void Walk(const T& value, const std::string& key) {
+        if constexpr (Engine::Record<T>) {
+            boost::mp11::mp_for_each<Engine::FieldsOf<T>>([&](auto field) {
+                using Field = std::remove_cvref_t<decltype(value.*field.pointer)>;
+                const std::string path = key.empty() ? field.name : fmt::format("{}.{}", key, field.name);
+                if constexpr (std::same_as<Field, std::string>) {
+                    Note(field.name, path, value.*field.pointer);
+                } else {
+                    Walk(value.*field.pointer, path);
+                }
+            });
+        } else if constexpr (RecordList<T>) {
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                Walk(value[i], fmt::format("{}[{}]", key, i));
+            }
+        }
+    }
+
+    void Note(std::string_view field, const std::string& key, const std::string& name) {
+        if (name.empty()) {
+            return;
+        }
+        if (std::ranges::find(TextKeys, field) != std::end(TextKeys)) {
+            _names.Texts.push_back({_file, key, name});
+        } else if (std::ranges::find(PictureKeys, field) != std::end(PictureKeys)) {
+            _names.Pictures.push_back({_file, key, name});
+        }
+    }
+
+    NamedInConfigurations& _names;
+    std::string _file;
+};
+
 } // namespace
 
+NamedInConfigurations NamesInConfigurations() {
+    using namespace Purchasing::Configs;
+    auto& resources = Engine::Resources::Current();
+    NamedInConfigurations names;
+    NameCollector collector(names);
+    collector.FromFolder<RoomConfig>(RoomConfig::Path);
+    collector.FromFolder<DeliveryCarConfig>(DeliveryCarConfig::Path);
+    collector.FromFolder<Core::World::Visitors::Data::VisitorConfig>(Core::World::Visitors::Data::VisitorConfig::Path);
+    collector.FromFolder<ManagerOfferConfig>(ManagerOfferConfig::Path);
+    for (std::size_t group = 1; group <= Catalogue::MissionGroups().size(); ++group) {
+        collector.FromFolder<MissionConfig>(fmt::format("{}{}/", MissionConfig::Path, group));
+    }
+    collector.FromFile(Engine::Resources::NameOf(SingleOfferSetConfig::Path), Catalogue::GemPacks());
+    collector.FromFile(Engine::Resources::NameOf(ChestOfferSetConfig::Path), Catalogue::Chests());
+    constexpr std::string_view reminders = "Services/Reminders";
+    collector.FromFile(Engine::Resources::NameOf(reminders),
+                       resources.Load<Zelt::Common::ListHolder<Zelt::Notification::NotificationData>>(reminders));
+    return names;
+}
+
 void CheckContent() {
+    // Each is read here, so that a mistake in it is told by itself and not as one of a file that names it.
+    Catalogue::DeliveryCars();
+    Catalogue::Managers();
+    Catalogue::VendingMachines();
+    Catalogue::RubbishBins();
+    Catalogue::GemPacks();
+    Catalogue::Chests();
     const Rooms& rooms = Catalogue::Rooms();
     CheckRequiredRoomsExist(rooms);
     CheckEveryLevelCanBeReached(rooms);

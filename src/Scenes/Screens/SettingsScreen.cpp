@@ -20,21 +20,17 @@ using namespace Zelt::Switches;
 using namespace Zelt::UI::Windows;
 using Engine::SystemLanguage;
 
+const std::array<OfferedLanguage, 6>& OfferedLanguages() {
+    static constexpr std::array<OfferedLanguage, 6> languages{{{SystemLanguage::English, "English", "English"},
+                                                               {SystemLanguage::German, "German", "Deutsch"},
+                                                               {SystemLanguage::Spanish, "Spanish", "Español"},
+                                                               {SystemLanguage::Portuguese, "Portuguese", "Português"},
+                                                               {SystemLanguage::Indonesian, "Indonesian", "Indonesia"},
+                                                               {SystemLanguage::Russian, "Russian", "Русский"}}};
+    return languages;
+}
+
 namespace {
-
-struct OfferedLanguage {
-    SystemLanguage Language;
-    const char* Name;
-    /// In the language itself, whichever is in use.
-    const char* OwnName;
-};
-
-constexpr std::array<OfferedLanguage, 6> Languages{{{SystemLanguage::English, "English", "English"},
-                                                    {SystemLanguage::German, "German", "Deutsch"},
-                                                    {SystemLanguage::Spanish, "Spanish", "Español"},
-                                                    {SystemLanguage::Portuguese, "Portuguese", "Português"},
-                                                    {SystemLanguage::Indonesian, "Indonesian", "Indonesia"},
-                                                    {SystemLanguage::Russian, "Russian", "Русский"}}};
 
 Object& SettingRow(Object& parent, std::string name, Engine::Sprite icon, std::string key) {
     Object& row =
@@ -97,7 +93,7 @@ Window& BuildLanguageWindow(Object& layer) {
         Dialog(layer, "LanguageWindow", {.Title = "settings.language", .Icon = "Icons/Language", .Color = Teal});
     Object& grid = Grid(frame.Body, "Languages", 2, 148);
     std::vector<Language::LanguageItem*> items;
-    for (const OfferedLanguage& offered : Languages) {
+    for (const OfferedLanguage& offered : OfferedLanguages()) {
         const ButtonParts button = Button(grid, offered.Name, Sand);
         PlainLabel(button.Face, "Label", BodyText.Sized(42)).SetText(offered.OwnName);
         auto& inUse = button.Root.Add<Language::LanguageState>({offered.Language});

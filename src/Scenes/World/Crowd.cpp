@@ -95,9 +95,14 @@ std::vector<SingleWayPoint*> AddLoadPoints(Object& street, const std::vector<Loa
     return points;
 }
 
-/// Each figure is of a kind in Game/Visitors/, and each kind has one. The models are read now, so that a mistake in
-/// one stops the start rather than the first visitor of its kind.
+/// Each figure is of a kind in Game/Visitors/, and each kind has one. The models and colours are read now, so that a
+/// mistake in one stops the start rather than the first visitor of its kind.
 void CheckKinds(const CrowdPlan& crowd) {
+    for (std::size_t i = 0; i < crowd.Complexions.size(); ++i) {
+        for (const auto& [slot, color] : crowd.Complexions[i]) {
+            Naming(fmt::format("Complexions[{}].{}", i, slot), [&color] { Engine::ResolveColor(color); });
+        }
+    }
     const auto kinds = Game::Data::Catalogue::Visitors();
     for (std::size_t i = 0; i < crowd.Kinds.size(); ++i) {
         const VisitorPlan& plan = crowd.Kinds[i];

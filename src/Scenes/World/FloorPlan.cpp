@@ -69,6 +69,56 @@ Wall WallAlong(const RoomPlan& room, Side side, Stretch stretch) {
     return wall;
 }
 
+/// Where visitors can pass through that side of the room.
+std::vector<Stretch> Passages(const RoomPlan& room, Side side, const std::vector<RoomPlan>& rooms) {
+    if (room.Walls == WallStyle::None) {
+        const int along = AxisAlong(side);
+        return {{room.Ground.Min[along], room.Ground.Max[along]}};
+    }
+    return Openings(room, side, rooms);
+}
+
+Side Opposite(Side side) {
+    switch (side) {
+    case Side::North:
+        return Side::South;
+    case Side::South:
+        return Side::North;
+    case Side::West:
+        return Side::East;
+    case Side::East:
+        return Side::West;
+    }
+    return side;
+}
+
+/// Whether a visitor can walk from one room straight into the other: they adjoin, and a door or an open wall of each
+/// leaves an aisle between them.
+bool IsPassable(const RoomPlan& from, const RoomPlan& to, const std::vector<RoomPlan>& rooms) {
+    constexpr float Aisle = 0.9F;
+    for (const Side side : {Side::North, Side::West, Side::South, Side::East}) {
+        const int along = AxisAlong(side);
+        const int across = 1 - along;
+        const float gap = IsFar(side) ? from.Ground.Min[across] - to.Ground.Max[across]
+                                      : to.Ground.Min[across] - from.Ground.Max[across];
+        if (glm::abs(gap) >= Wall::Thickness) {
+            continue;
+        }
+        const Stretch shared{std::max(from.Ground.Min[along], to.Ground.Min[along]),
+                             std::min(from.Ground.Max[along], to.Ground.Max[along])};
+        for (const Stretch& mine : Passages(from, side, rooms)) {
+            for (const Stretch& theirs : Passages(to, Opposite(side), rooms)) {
+                const float width =
+                    std::min({mine.To, theirs.To, shared.To}) - std::max({mine.From, theirs.From, shared.From});
+                if (width >= Aisle) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 std::vector<Spot> CarriedByEach(const std::vector<Spot>& pieces, const std::vector<Spot>& spots) {
     std::vector<Spot> carried;
     for (const Spot& piece : pieces) {
@@ -138,6 +188,30 @@ const RoomPlan& FloorPlan::Room(int id) const {
         throw Engine::Error("the floor plan has no room {}", id);
     }
     return *found;
+}
+
+void FloorPlan::CheckEveryRoomCanBeReached() const {
+    const Engine::Vector3 door = Site.Street.LeftInto.front().back().Position;
+    std::vector<const RoomPlan*> reached;
+    for (const RoomPlan& room : Rooms) {
+        if (room.Ground.Contains({door.x, door.z})) {
+            reached.push_back(&room);
+        }
+    }
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        for (const RoomPlan& room : Rooms) {
+            if (std::ranges::find(reached, &room) == reached.end() && IsPassable(*reached[next], room, Rooms)) {
+                reached.push_back(&room);
+            }
+        }
+    }
+    for (const RoomPlan& room : Rooms) {
+        if (room.Kind != RoomKind::Empty && std::ranges::find(reached, &room) == reached.end()) {
+            throw Engine::Error("{}: Doors: visitors cannot reach the room from the street; a door must lead into a "
+                                "hall or a room that they can reach",
+                                room.File);
+        }
+    }
 }
 
 std::vector<Wall> FloorPlan::WallsOf(const RoomPlan& room) const {

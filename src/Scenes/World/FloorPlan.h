@@ -48,8 +48,7 @@ struct View {
 
 /// Something that the player improves. Its pieces all show the same look.
 struct ItemPlan {
-    /// A room's improvement needs only its model.
-    static constexpr std::string_view OptionalKeys[] = {"Id", "Name", "LookLevels", "Pieces"};
+    static constexpr std::string_view OptionalKeys[] = {"LookLevels"};
 
     int Id = 1;
     /// Of its scene object.
@@ -68,10 +67,14 @@ struct ItemPlan {
     View CloseUp() const;
 };
 
+/// A room's own looks, which stand in its north-west corner.
+struct ImprovementPlan : ItemPlan {
+    /// It needs only its model.
+    static constexpr std::string_view OptionalKeys[] = {"Id", "Name", "Pieces"};
+};
+
 /// A counter or a till: one piece.
 struct ServicePlacePlan : ItemPlan {
-    static constexpr std::string_view OptionalKeys[] = {"LookLevels"};
-
     Spot Staff;
     /// Head first.
     std::vector<Spot> Queue;
@@ -94,7 +97,7 @@ struct SeatPlan {
 struct ContentPlan : ItemPlan {
     /// Seconds only where there are seats or stands.
     static constexpr std::string_view OptionalKeys[] = {
-        "LookLevels", "Seats", "Stands", "Seconds", "IsAdditional", "Appeal", "VendingMachineIds", "RubbishBinIds"};
+        "Seats", "Stands", "Seconds", "IsAdditional", "Appeal", "VendingMachineIds", "RubbishBinIds"};
 
     std::vector<SeatPlan> Seats;
     std::vector<Spot> Stands;
@@ -177,8 +180,7 @@ struct RoomPlan {
     /// Where they gather before they choose a queue; unused without service places.
     Area Gathering;
 
-    /// Its one piece stands in the room's north-west corner.
-    ItemPlan Improvement;
+    ImprovementPlan Improvement;
     std::vector<ServicePlacePlan> ServicePlaces;
     std::vector<ContentPlan> Contents;
 
@@ -287,6 +289,9 @@ struct FloorPlan {
     /// Each room, item, administrator, bay and desk has its configuration in Data/ or Purchasing/, and each
     /// configuration its place. What does not match is an Error that names the file of the plan and the key.
     void CheckAgainstConfigurations() const;
+    /// Visitors can walk from the street into every room but an empty one, through doors and halls. One that they
+    /// cannot reach is an Error that names its file.
+    void CheckEveryRoomCanBeReached() const;
 
     /// Throws if there is no such room.
     const RoomPlan& Room(int id) const;

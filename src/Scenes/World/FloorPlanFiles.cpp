@@ -12,6 +12,7 @@ BOOST_DESCRIBE_ENUM(RoomKind, Empty, Cafe, Shop, Rest, Queue)
 BOOST_DESCRIBE_ENUM(Side, North, West, South, East)
 BOOST_DESCRIBE_ENUM(WallStyle, Room, Hall, None)
 BOOST_DESCRIBE_STRUCT(ItemPlan, (), (Id, Name, Model, LookLevels, Pieces))
+BOOST_DESCRIBE_STRUCT(ImprovementPlan, (ItemPlan), ())
 BOOST_DESCRIBE_STRUCT(ServicePlacePlan, (ItemPlan), (Staff, Queue, Exit))
 BOOST_DESCRIBE_STRUCT(SeatPlan, (), (At, From))
 BOOST_DESCRIBE_STRUCT(ContentPlan, (ItemPlan),

@@ -41,6 +41,14 @@ struct Room {
 };
 BOOST_DESCRIBE_STRUCT(Room, (), (Name, Type, Date, Price, IsOpen, Items))
 
+/// Adds a key of its own to those that a room can leave out.
+struct Corner : Room {
+    static constexpr std::string_view OptionalKeys[] = {"Seats"};
+
+    int Seats = 0;
+};
+BOOST_DESCRIBE_STRUCT(Corner, (Room), (Seats))
+
 std::string FailureOf(const std::function<void()>& action) {
     try {
         action();
@@ -75,6 +83,15 @@ TEST(Json, AFailureNamesTheKey) {
         const std::string failure = FailureOf([&text = text] { FromJson<Room>(text); });
         EXPECT_TRUE(failure.starts_with(start)) << failure;
     }
+}
+
+TEST(Json, ContentMayLeaveOutTheOptionalKeysOfARecordAndOfItsBasesButWritesAKeyOnce) {
+    EXPECT_EQ(FromJson<Corner>(R"({"Name":"A"})", KeyRules::Strict).Price, 5);
+    EXPECT_EQ(FailureOf([] { FromJson<Corner>(R"({"Seats":2})", KeyRules::Strict); }), "Name: the key is missing");
+
+    const std::string twice = R"({"Name":"A","Items":[{"Id":1,"Share":0},{"Id":2,"Share":0,"Id":3}]})";
+    EXPECT_EQ(FromJson<Room>(twice).Items[1].Id, 3) << "an old save still loads";
+    EXPECT_EQ(FailureOf([&] { FromJson<Room>(twice, KeyRules::Strict); }), "Items[1].Id: the key is written twice");
 }
 
 TEST(Resources, AssetsLoadInFileNameOrderAndAFailureNamesFileAndKeyStrictly) {

@@ -11,7 +11,8 @@ TEST(ContentChecks, NameTheAssetAndTheKeyThatAreWrong) {
     const struct {
         const char *Asset, *From, *To, *Message;
     } mistakes[] = {
-        {"Data/Rooms/3", R"("Id": 3)", R"("Id": 2)", "Data/Rooms/: Id 2 is used twice"},
+        {"Data/Rooms/3", R"("Id": 3)", R"("Id": 2)",
+         "Data/Rooms/3.json: Id: 2 is used twice, first in Data/Rooms/2.json"},
         {"Data/Rooms/2", R"({"Id": 2, "BonusType")", R"({"Id": 1, "BonusType")", "ServicePlaces: Id 1 is used twice"},
         {"Data/Rooms/2", R"("IncreaseBonus": -2)", R"("IncreaseBonus": -3)", "service time must stay above 0"},
         {"Data/Rooms/2", R"("CoefPrice": 2, "StartLevel": 0,)", R"("CoefPrice": 2, "StartLevel": 1,)", "closed room"},

@@ -77,7 +77,6 @@ constexpr std::pair<const char*, const char*> Assets[] = {
         "RewardType": "Null", "RewardCount": 0, "GroupId": 2})"},
     {"Data/Missions/2/2", R"({"Id": 2, "MissionType": "PlayTime", "TargetProgress": 5, "Description": "play",
         "RewardType": "Null", "RewardCount": 0, "GroupId": 2})"},
-    {"Data/Missions/4/1", R"({"Id": 1})"},
     {"Purchasing/Managers/1", R"({"Id": 1, "Bonuses": [{"RewardType": "ManagerBonus", "BonusValue": 0.5},
         {"RewardType": "OfflineEaringsTimeHours", "BonusValue": 2.9},
         {"RewardType": "ExperienceBonus", "BonusValue": 2, "BonusDescription": "experience"}],

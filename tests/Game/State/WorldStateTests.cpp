@@ -452,7 +452,7 @@ TEST_F(ExtraIncome, MachineReportsItsUnitsUnlessClearedSilently) {
 
 TEST_F(MissionGroups, EachKindOfGoalLeadsToTheNextUntilTheGroupIsDone) {
     Load();
-    EXPECT_EQ(World().Missions.Count(), 2) << "the folders stop at the first gap";
+    EXPECT_EQ(World().Missions.Count(), 2);
     auto& group = *World().Missions.GetItem(1);
     auto& mission = group.Mission;
     const struct {

@@ -6,6 +6,7 @@
 #include "Engine/Storage/Resources.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
 #include "Platform/Offscreen.h"
+#include "Platform/Pictures.h"
 #include "Scenes/Scenes.h"
 #include "Services/LocalAds.h"
 #include "Zelt/Initialization/Initializer.h"
@@ -144,6 +145,8 @@ void Driver::Restart() {
 
 void Driver::LaunchOnce() {
     if (!std::exchange(_isLaunched, true)) {
+        // As the window does, so that a picture that cannot be drawn stops both.
+        Platform::CheckPictures();
         Scenes::Launch();
         Engine::Files::Current().WaitUntilIdle();
     }

@@ -96,6 +96,8 @@ public:
     void Quit();
     /// A new run on the same data folder and wall clock. Without a Quit first, the old one ends as if killed.
     void Restart();
+    /// Starts the run unless it has started: the content is checked then. Any command that needs the game does it.
+    void LaunchOnce();
 
 private:
     /// One finger's way, in the engine's pixels.
@@ -104,7 +106,6 @@ private:
         Engine::Vector2 To;
     };
 
-    void LaunchOnce();
     void RunFrame(bool isDrawn);
     void ThrowIfFailed() const;
     /// Between the engine's pixels, which count from the bottom left, and the driver's.

@@ -149,7 +149,7 @@ ScriptEnd RunScript(Driver& driver, std::istream& script, std::ostream& output) 
         try {
             Run(call);
         } catch (const std::exception& error) {
-            throw Engine::Error("line {}: {}", number, error.what());
+            throw Engine::Error("script line {}: {}", number, error.what());
         }
         output.flush();
         if (call.IsKilled) {

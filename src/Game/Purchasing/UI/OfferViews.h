@@ -50,6 +50,9 @@ struct ManagerView {
     void Show(const Configs::ManagerOfferConfig& manager) const;
 };
 
+/// What the payments service sells, by the id that it knows it by.
+Services::Product GemPackProduct(const Configs::SingleOfferConfig& pack);
+Services::Product ManagerProduct(const Configs::ManagerOfferConfig& manager);
 Services::Product AdRemoval();
 
 /// "25%" for 0.25.
