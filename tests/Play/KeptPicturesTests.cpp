@@ -69,6 +69,11 @@ struct KeptPictures : Support::PlayTest {
 };
 
 TEST_F(KeptPictures, ShowWhatAFreshFrameShowsAllOverTheGame) {
+#ifdef __SANITIZE_ADDRESS__
+    // Drawn afresh this often, the tour takes a quarter of an hour under the sanitizers. The tutorial's below runs
+    // the same comparison there.
+    GTEST_SKIP() << "The tour runs in the optimised build";
+#endif
     // A room just bought beside rooms at their best, and one still to buy.
     auto record = Drive::LateGame();
     auto& rooms = record.World.Building.Rooms.Content;
