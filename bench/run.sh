@@ -228,7 +228,17 @@ real_window() {
     from=$(now_ms)
     zoom_and_pan
     stop $bare_program
+    # At rest after all that, every window closed, where the last zoom and pan left the camera.
+    local game_after
+    for _ in 1 2 3; do
+        env DISPLAY="$display" xdotool key Escape
+        sleep 1
+    done
+    sleep 2
+    game_after=$(cores $program $screen_pid)
     stop $program
+    printf '%-58s %12s %12s %8s\n' "The same after the play below, every window closed" "$bare_mean" "$game_after" \
+        "$(ratio "$game_after" "$bare_mean")"
     printf '%-58s %9s MB %9s MB %8s\n' "Peak memory after $((${PLAY_SECONDS:-120} / 60)) minutes of taps, drags, zooms and windows" \
         "$bare_peak" "$game_peak" "+$((game_peak - bare_peak))"
     printf '%-58s %9s ms %9s ms\n' "The 99th percentile of frames while zooming and panning" \
