@@ -246,17 +246,13 @@ Backdrop SceneryCache::Backdrop(const View& view) const {
     return {shown.Depth, {stretch / size, glm::mod(Corner(view) * stretch, size) / size}};
 }
 
-bool SceneryCache::TryCopy(const View& view, const Gl::Target* surface, PixelBox part) const {
+void SceneryCache::Copy(const View& view, const Gl::Target* surface, PixelBox part) const {
     const Picture& shown = Shown();
-    if (shown.Scale != view.PixelsPerMetre) {
-        return false;
-    }
     const PixelBox seen{Corner(view), Corner(view) + view.ScreenSize};
     const PixelBox copied{seen.Min + part.Min, seen.Min + part.Max};
     ForEachLap(copied, shown.Kept.Size(), [&](PixelBox texels, Vector2Int origin) {
         shown.Kept.CopyTo(surface, texels, origin + texels.Min - seen.Min);
     });
-    return true;
 }
 
 Box3 SceneryCache::TakeChanges(const DrawList& list) {

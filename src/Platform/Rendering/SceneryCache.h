@@ -30,9 +30,11 @@ public:
     /// Whether the picture for the last view is still being painted, while another stands in for it.
     bool IsPainting() const { return !_isComplete; }
     Platform::Backdrop Backdrop(const Engine::View& view) const;
-    /// Fills part of the surface, in pixels of the screen, with the view by copying, which is much the quickest way.
-    /// False, and does nothing, while the picture has to be stretched.
-    bool TryCopy(const Engine::View& view, const Gl::Target* surface, Gl::PixelBox part) const;
+    /// Whether the picture is at the view's own scale, so that it can be copied, which is much the quickest way; else
+    /// it has to be stretched.
+    bool CanCopy(const Engine::View& view) const { return Shown().Scale == view.PixelsPerMetre; }
+    /// Fills part of the surface, in pixels of the screen, with the view. Only while it can copy.
+    void Copy(const Engine::View& view, const Gl::Target* surface, Gl::PixelBox part) const;
 
 private:
     /// Colour and depth, in textures.

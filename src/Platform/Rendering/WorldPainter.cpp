@@ -1,5 +1,8 @@
 #include "Platform/Rendering/WorldPainter.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Platform {
 
 using namespace Engine;
@@ -115,13 +118,8 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
         _layer.emplace(size * LayerFineness);
     }
     // Nothing of the world is drawn where opaque panels hide it.
-    const Gl::PixelBox open = MarkCoveredTiles(list.Quads, view.ScreenSize);
-    const Vector2 metresPerPixel(1 / view.PixelsPerMetre);
-    _meshes.Begin(projection, {projection.Area.Min + (Vector2(open.Min) - 2.0F) * metresPerPixel,
-                               projection.Area.Min + (Vector2(open.Max) + 2.0F) * metresPerPixel});
-    for (const MeshInstance& instance : list.Moving) {
-        _meshes.Add(instance);
-    }
+    MarkCoveredTiles(list.Quads, view.ScreenSize);
+    _meshes.Begin(projection, projection.Area);
     // Only the tiles that are shown later need to be clear, and the rest of the layer is not touched at all. The edges
     // of tiles fall between pixels, and a pixel of the screen on the edge of one may look at the layer just beyond it.
     MarkMovingTiles(list, projection);
@@ -133,15 +131,21 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     drawCalls += _patches.Flush();
     drawCalls += _meshes.DrawMoving({backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)});
 
-    const bool isCopied = _scenery.TryCopy(view, surface, open);
+    const bool isCopied = _scenery.CanCopy(view);
     _wasStretched = !isCopied;
+    for (const Gl::PixelBox& band : _open) {
+        if (isCopied) {
+            _scenery.Copy(view, surface, band);
+        } else {
+            const Vector2 min = Vector2(band.Min) / view.ScreenSize * 2.0F - 1.0F;
+            const Vector2 max = Vector2(band.Max) / view.ScreenSize * 2.0F - 1.0F;
+            const Vector2 halfSize = (max - min) * 0.5F;
+            AddPatch(Vector3((min + max) * 0.5F, 0), {halfSize.x, 0, 0}, {0, halfSize.y, 0});
+        }
+    }
     Gl::BindSurface(surface, size);
-    if (!isCopied && !open.IsEmpty()) {
+    if (!isCopied) {
         Gl::SetMode(Gl::Mode::Replace);
-        const Vector2 min = Vector2(open.Min) / view.ScreenSize * 2.0F - 1.0F;
-        const Vector2 max = Vector2(open.Max) / view.ScreenSize * 2.0F - 1.0F;
-        const Vector2 halfSize = (max - min) * 0.5F;
-        AddPatch(Vector3((min + max) * 0.5F, 0), {halfSize.x, 0, 0}, {0, halfSize.y, 0});
         drawCalls += DrawPatchesFrom(_scenery.Color(), backdrop.Mapping);
     }
 
@@ -167,7 +171,7 @@ int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping) {
     return _patches.Flush();
 }
 
-Gl::PixelBox WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen) {
+void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen) {
     const Vector2Int count = Vector2Int(screen) / TileSide + 1;
     _tileCount = count;
     const Vector2 tile = screen / Vector2(count);
@@ -187,20 +191,28 @@ Gl::PixelBox WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2
             }
         }
     }
-    Vector2Int least = count;
-    Vector2Int most{0};
-    for (int y = 0; y < count.y; ++y) {
-        for (int x = 0; x < count.x; ++x) {
-            if (!_covered[y * count.x + x]) {
-                least = glm::min(least, Vector2Int(x, y));
-                most = glm::max(most, Vector2Int(x + 1, y + 1));
-            }
+    // Rows in a row that show something make a band, as wide as what they show.
+    _open.clear();
+    std::optional<Gl::PixelBox> band;
+    const auto close = [&] {
+        if (band) {
+            _open.push_back(Gl::PixelBox::Around({Vector2(band->Min) * tile, Vector2(band->Max) * tile})
+                                .Within({{0, 0}, Vector2Int(screen)}));
+            band.reset();
         }
+    };
+    for (int y = 0; y < count.y; ++y) {
+        const auto row = _covered.begin() + y * count.x;
+        const auto first = std::find(row, row + count.x, false);
+        if (first == row + count.x) {
+            close();
+            continue;
+        }
+        const auto last = std::find(std::make_reverse_iterator(row + count.x), std::make_reverse_iterator(row), false);
+        const Gl::PixelBox shown{{static_cast<int>(first - row), y}, {static_cast<int>(last.base() - row), y + 1}};
+        band = band ? Gl::PixelBox{glm::min(band->Min, shown.Min), glm::max(band->Max, shown.Max)} : shown;
     }
-    if (most.x <= least.x) {
-        return {};
-    }
-    return Gl::PixelBox::Around({Vector2(least) * tile, Vector2(most) * tile}).Within({{0, 0}, Vector2Int(screen)});
+    close();
 }
 
 void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& projection) {
@@ -214,10 +226,16 @@ void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& proje
         const Box2 area{(outline.Min - origin) * tilesPerMetre - margin,
                         (outline.Max - origin) * tilesPerMetre + margin};
         const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within({{0, 0}, count});
+        bool isShown = false;
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                _tiles[y * count.x + x] = !_covered[y * count.x + x];
+                const std::size_t i = static_cast<std::size_t>(y) * count.x + x;
+                _tiles[i] = _tiles[i] || !_covered[i];
+                isShown = isShown || !_covered[i];
             }
+        }
+        if (isShown) {
+            _meshes.Add(instance);
         }
     }
 }

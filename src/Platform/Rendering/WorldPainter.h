@@ -38,9 +38,10 @@ private:
     /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture.
     int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping);
     void AddPatch(Engine::Vector3 center, Engine::Vector3 across, Engine::Vector3 along);
-    /// Marks the tiles of the screen that opaque quads hide wholly, and returns the pixels around the rest.
-    Gl::PixelBox MarkCoveredTiles(std::span<const Engine::Quad> quads, Engine::Vector2 screen);
-    /// Marks the tiles of the screen that something moving may cover, and that are not hidden.
+    /// Marks the tiles of the screen that opaque quads hide wholly, and finds the bands of pixels around the rest.
+    void MarkCoveredTiles(std::span<const Engine::Quad> quads, Engine::Vector2 screen);
+    /// Marks the tiles of the screen that something moving may cover, and that are not hidden, and gathers what may
+    /// show there.
     void MarkMovingTiles(const Engine::DrawList& list, const Projection& projection);
     /// Covers the marked tiles, with as few patches as it can, at a depth in clip space, and wider by a margin there.
     void AddMovingTiles(float depth, Engine::Vector2 margin = Engine::Vector2(0));
@@ -55,6 +56,8 @@ private:
     std::optional<Layer> _layer;
     std::vector<bool> _tiles;
     std::vector<bool> _covered;
+    /// Of the screen, in pixels, what the tiles that are not covered lie in.
+    std::vector<Gl::PixelBox> _open;
     Gl::Vector2Int _tileCount{0};
     bool _wasStretched = false;
 };
