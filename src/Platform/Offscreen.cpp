@@ -59,9 +59,14 @@ void Offscreen::Draw() {
     glFinish();
 }
 
+void Offscreen::CompareWithFresh(int everyFrames) {
+    _comparison.emplace();
+    _comparedEvery = everyFrames;
+}
+
 void Offscreen::Compare() {
     const int frame = _framesCompared++;
-    Comparison& comparison = *_comparison;
+    FrameComparison& comparison = *_comparison;
     if (frame % _comparedEvery != 0) {
         return;
     }
@@ -81,13 +86,13 @@ void Offscreen::Compare() {
 
     Bitmap kept = Read(_parts->Frame->Target);
     Bitmap fresh = Read(_parts->FreshFrame->Target);
-    const int side = Comparison::Side;
+    const int side = FrameComparison::Side;
     const Vector2Int squares = (size + side - 1) / side;
     std::vector<int> differing(static_cast<std::size_t>(squares.x) * squares.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const auto gap = glm::abs(glm::ivec4(kept.At(x, y)) - glm::ivec4(fresh.At(x, y)));
-            if (std::max({gap.r, gap.g, gap.b, gap.a}) > Comparison::Rounding) {
+            if (std::max({gap.r, gap.g, gap.b, gap.a}) > FrameComparison::Rounding) {
                 ++differing[(y / side) * squares.x + x / side];
             }
         }
@@ -95,7 +100,7 @@ void Offscreen::Compare() {
     const int most = std::ranges::max(differing);
     ++comparison.Compared;
     comparison.MostInASquare = std::max(comparison.MostInASquare, most);
-    if (most > Comparison::Scattered) {
+    if (most > FrameComparison::Scattered) {
         ++comparison.Differing;
         if (comparison.FirstFrame < 0) {
             comparison.FirstFrame = frame;

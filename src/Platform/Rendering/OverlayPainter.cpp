@@ -60,8 +60,10 @@ Box2 Reach(const Quad& quad) {
     return box;
 }
 
+/// Also a box whose corners are not numbers.
 bool IsEmpty(const Box2& box) {
-    return !(box.Min.x < box.Max.x && box.Min.y < box.Max.y);
+    const bool hasArea = box.Min.x < box.Max.x && box.Min.y < box.Max.y;
+    return !hasArea;
 }
 
 bool Overlaps(const Box2& a, const Box2& b) {
