@@ -1,12 +1,11 @@
 #include "Engine/Storage/Files.h"
 #include "Game/Core/GameInfo.h"
 #include "SavingRun.h"
+#include "Support/Rights.h"
 
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -99,21 +98,13 @@ class ReadOnlyFolder : Engine::Pinned {
 public:
     explicit ReadOnlyFolder(std::string path) : _path(std::move(path)) {
         fs::permissions(_path, fs::perms::owner_read | fs::perms::owner_exec);
-        ::syscall(SYS_capget, &_header, _rights.data());
-        auto fewer = _rights;
-        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
-        ::syscall(SYS_capset, &_header, fewer.data());
     }
 
-    ~ReadOnlyFolder() {
-        ::syscall(SYS_capset, &_header, _rights.data());
-        fs::permissions(_path, fs::perms::owner_all);
-    }
+    ~ReadOnlyFolder() { fs::permissions(_path, fs::perms::owner_all); }
 
 private:
     std::string _path;
-    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> _rights{};
+    const Support::WithoutOverridingModes _rights;
 };
 
 TEST_F(Unbreakable, ReadOnlyDataFolder) {
