@@ -3,6 +3,7 @@
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/Resources.h"
+#include "Support/Rights.h"
 #include "Support/TestRun.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +183,14 @@ TEST_F(Storage, WhatStandsInPlaceOfTheTemporaryFileIsLeftAlone) {
         [&] { fs::create_directory(temporary); },
         [&] { fs::create_symlink(Data / "target", temporary); },
         [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); },
+        // Left by a run of another user, or made read-only by the player.
+        [&] {
+            Data.Write("file.tmp", "left over");
+            fs::permissions(temporary, fs::perms::owner_read);
+        },
     };
+    // Root may write a read-only file, and a player may not.
+    const Support::WithoutOverridingModes rights;
     const auto modeOf = [](const std::string& path) {
         struct stat status {};
         ::stat(path.c_str(), &status);
