@@ -54,8 +54,8 @@ public:
     /// goes and cannot be opened for writing, a folder, a link, a pipe, another user's file or a read-only one, is
     /// left alone, and a temporary file of another name is used.
     void Write(const std::string& path, std::string_view text);
-    /// Adds the text at the end of the file, which is made if it is missing, at once and without flushing it.
-    /// Returns the file's size afterwards.
+    /// Adds the text at the end of the file, which is made if it is missing: at once, without waiting for the file
+    /// thread or the disk, for a log that is written nowhere else. Returns the file's size afterwards.
     std::size_t Append(const std::string& path, std::string_view text);
     /// Gives the file another name, in place of nothing: false if it does not exist, and an Error if the name is
     /// taken or the file cannot be moved.
