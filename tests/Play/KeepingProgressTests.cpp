@@ -406,7 +406,8 @@ TEST(TwoGames, AreNeverOnOneDataFolderNorWritesOneThatLostItsFolderIntoAnother) 
         ASSERT_GE(first, 0);
         if (first == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            // 1 for a quit that fails, as it must; 0 for one that does not, 2 for anything else.
+            // 1 for a quit that fails, as it must, and then its message follows; 0 for one that does not, 2 for
+            // anything else.
             int status = 2;
             try {
                 Drive::Driver game({.DataFolder = data});
@@ -420,7 +421,13 @@ TEST(TwoGames, AreNeverOnOneDataFolderNorWritesOneThatLostItsFolderIntoAnother) 
                     game.Quit();
                     status = 0;
                 }
+            } catch (const Engine::Error& error) {
+                const std::string_view message = error.what();
+                if (status != 1 || ::write(fromFirst[1], message.data(), message.size()) < 0) {
+                    status = 2;
+                }
             } catch (...) {
+                status = 2;
             }
             ::_exit(status);
         }
@@ -441,6 +448,15 @@ TEST(TwoGames, AreNeverOnOneDataFolderNorWritesOneThatLostItsFolderIntoAnother) 
         int status = 0;
         ::waitpid(first, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the first game ended with " << status;
+        ::close(fromFirst[1]);
+        std::string told;
+        std::array<char, 512> block;
+        for (ssize_t count; (count = ::read(fromFirst[0], block.data(), block.size())) > 0;) {
+            told.append(block.data(), count);
+        }
+        EXPECT_EQ(told, fmt::format("The game could not be saved. Another game holds the data folder {} since it was "
+                                    "taken away from this one, and nothing more of this run is written there.",
+                                    data));
         EXPECT_EQ(TextsIn(data), secondFiles);
 
         const std::string guid = Game::Core::GameInfo::Instance().SystemInfo().Guid;
@@ -448,7 +464,7 @@ TEST(TwoGames, AreNeverOnOneDataFolderNorWritesOneThatLostItsFolderIntoAnother) 
         const auto saved = Game::Core::Saving::SaveLoadDataConvertor::TryGetData(
             Engine::ReadFile(data + "/saved.data.zelt").value_or(""), true);
         EXPECT_EQ(saved ? saved->SystemInfo.Guid : "none", guid);
-        for (const int end : {toFirst[0], toFirst[1], fromFirst[0], fromFirst[1]}) {
+        for (const int end : {toFirst[0], toFirst[1], fromFirst[0]}) {
             ::close(end);
         }
     }
