@@ -107,8 +107,13 @@ std::string AsideName(const std::string& path) {
     return aside;
 }
 
-bool IsWithin(const std::string& path, const std::string& folder) {
-    return path == folder || (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/');
+/// Whether the path names the folder or something below it, as a string: the game makes every path of its data folder
+/// from the folder's own. A folder named with a slash at its end is the same folder.
+bool IsWithin(std::string_view path, std::string_view folder) {
+    while (folder.size() > 1 && folder.ends_with('/')) {
+        folder.remove_suffix(1);
+    }
+    return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
 /// Makes a rename outlast a power cut. Some file systems cannot, and the new text is in place either way.

@@ -1,6 +1,7 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/Resources.h"
 #include "Support/Rights.h"
@@ -228,6 +229,40 @@ TEST_F(Storage, AnOperationMayOutliveItsRoutine) {
     StartRoutine(owner, Files::Current().WriteAsync(File, "text")).Stop();
     Restart();
     EXPECT_EQ(ReadFile(File), "text");
+}
+
+TEST_F(Storage, NothingIsWrittenIntoADataFolderThatAnotherGameTookFromThisOne) {
+    namespace fs = std::filesystem;
+    const std::string away = Data.Path() + ".away";
+    fs::rename(Data.Path(), away);
+    const FolderLock otherGame(Data.Path());
+    Data.Write("file", "the other game's");
+    auto& files = Files::Current();
+    // Outside the folder, where this game may still write.
+    files.Write(away + "/source", "this game's");
+    const std::function<void()> writes[] = {
+        [&] { files.Write(File, "this game's"); },
+        [&] { files.Append(File, "this game's"); },
+        [&] { files.Rename(File, File + ".moved"); },
+        [&] { files.MakeFolder(Data / "cloud"); },
+        [&] {
+            StartRoutine(Root(), Copy(away + "/source", File));
+            Frame();
+            if (Outcome == App().DataFolderLoss()) {
+                throw FolderLost("{}", Outcome);
+            }
+        },
+    };
+    for (const auto& write : writes) {
+        EXPECT_THROW(write(), FolderLost);
+        EXPECT_EQ(ReadFile(File), "the other game's");
+        EXPECT_EQ(std::distance(fs::directory_iterator(Data.Path()), {}), 1);
+    }
+    EXPECT_EQ(App().DataFolderLoss(), fmt::format("Another game holds the data folder {} since it was taken away from "
+                                                  "this one, and nothing more of this run is written there",
+                                                  Data.Path()));
+    EXPECT_EQ(Log::ProblemCount(), 1);
+    fs::remove_all(away);
 }
 
 TEST_F(Storage, PreferencesOutliveTheRunAndADamagedFileCountsAsEmpty) {
