@@ -3,10 +3,9 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Json.h"
 #include "Engine/Timing/Clock.h"
-
-#include <fstream>
 
 namespace Services {
 
@@ -41,6 +40,8 @@ Engine::Routine LocalAnalytics::Deliver(std::string line) {
         if (arrives) {
             Append(line);
         }
+    } catch (const Engine::FolderLost&) {
+        // The folder's loss has been told, and the run ends in failure.
     } catch (const Engine::Error& error) {
         if (!std::exchange(_hasComplained, true)) {
             Engine::Log::Warning("Analytics events are being lost: {}", error.what());
@@ -49,15 +50,12 @@ Engine::Routine LocalAnalytics::Deliver(std::string line) {
 }
 
 void LocalAnalytics::Append(const std::string& line) const {
-    Engine::Application::Current().RestoreDataFolder();
-    // Appended in place, since waiting for the disk would cost a frame and a lost event costs nothing.
-    std::ofstream file(_file, std::ios::app | std::ios::ate | std::ios::binary);
-    if (file && static_cast<std::size_t>(file.tellp()) + line.size() > MostBytes) {
-        std::string text = Engine::ReadFile(_file).value_or("") + line;
+    auto& files = Engine::Files::Current();
+    // Appended without a flush, since waiting for the disk would cost a frame and a lost event costs nothing.
+    if (files.Append(_file, line) > MostBytes) {
+        std::string text = files.Read(_file).value_or("");
         text.erase(0, text.find('\n', text.size() - std::min(text.size(), MostBytes / 2)) + 1);
-        Engine::Files::Current().Write(_file, text);
-    } else if (!(file << line << std::flush)) {
-        throw Engine::Error("cannot write {}", _file);
+        files.Write(_file, text);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Resources.h"
 
 #include <filesystem>
@@ -42,14 +43,20 @@ Engine::Task<bool> LocalGameServices::Open(std::string) {
     // unless it went with the data folder that held it, which is then made again for the game's saves.
     auto& application = Engine::Application::Current();
     std::error_code ignored;
-    if (fs::is_directory(_folder, ignored)) {
+    const fs::file_status status = fs::status(_folder, ignored);
+    if (fs::is_directory(status)) {
         _hasSeenFolder = true;
         _dataFolderRemakes = application.DataFolderRemakes();
+    } else if (fs::exists(status)) {
+        Complain(fmt::format("{} is not a folder, and is left as it is", _folder));
+        co_return false;
     } else if (_hasSeenFolder) {
         try {
             if (_isInDataFolder) {
-                application.RestoreDataFolder();
+                Engine::Files::Current().Pass(application.DataFolder());
             }
+        } catch (const Engine::FolderLost&) {
+            co_return false;
         } catch (const Engine::Error& error) {
             Complain(error.what());
             co_return false;
@@ -82,15 +89,17 @@ Engine::Task<bool> LocalGameServices::Commit(std::string name, std::string bytes
     if (!isWilling) {
         co_return false;
     }
-    if (!_hasSeenFolder) {
-        // If this fails, so does the write, which then says why.
-        std::error_code ignored;
-        _hasSeenFolder = fs::create_directories(_folder, ignored);
-    }
     const std::string file = _folder + "/" + name;
     try {
+        if (!_hasSeenFolder) {
+            Engine::Files::Current().MakeFolder(_folder);
+            _hasSeenFolder = true;
+        }
         co_await Engine::Files::Current().WriteAsync(file, std::move(bytes));
         co_await Engine::Files::Current().WriteAsync(file + ".metadata.json", Engine::ToJson(metadata));
+    } catch (const Engine::FolderLost&) {
+        // The folder's loss has been told, and the run ends in failure.
+        co_return false;
     } catch (const Engine::Error& error) {
         Complain(error.what());
         co_return false;

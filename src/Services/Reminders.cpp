@@ -3,10 +3,11 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Json.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace Services {
 
@@ -78,13 +79,15 @@ Engine::Routine LocalReminders::Report(int id) {
 }
 
 void LocalReminders::Store() {
+    // On the file thread, since waiting for the disk would cost frames; the writes still land in the order asked.
+    Engine::StartRoutine(*this, Write(Engine::ToJson(_schedule) + '\n'));
+}
+
+Engine::Routine LocalReminders::Write(std::string text) {
     try {
-        Engine::Application::Current().RestoreDataFolder();
-        // Written in place: waiting for the disk would cost frames, and every run makes the schedule anew.
-        std::ofstream file(_file, std::ios::binary);
-        if (!(file << Engine::ToJson(_schedule) << std::endl)) {
-            throw Engine::Error("cannot write {}", _file);
-        }
+        co_await Engine::Files::Current().WriteAsync(_file, std::move(text));
+    } catch (const Engine::FolderLost&) {
+        // The folder's loss has been told, and the run ends in failure.
     } catch (const Engine::Error& error) {
         if (!std::exchange(_hasComplained, true)) {
             Engine::Log::Warning("Reminders are being lost: {}", error.what());

@@ -83,6 +83,7 @@ private:
     Engine::Routine DeliverWhenDue();
     Engine::Routine Report(int id);
     void Store();
+    Engine::Routine Write(std::string text);
 
     std::string _file;
     ReminderSchedule _schedule;

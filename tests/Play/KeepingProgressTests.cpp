@@ -1,7 +1,9 @@
 #include "Engine/Interface/Text.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
+#include "Engine/Storage/Preferences.h"
 #include "Game/Core/GameInfo.h"
+#include "Game/Core/Saving/SaveLoadDataConvertor.h"
 #include "Game/Core/World/GameCurrency.h"
 #include "Game/Core/World/WorldState.h"
 #include "Game/Purchasing/Purchases.h"
@@ -29,6 +31,7 @@ namespace fs = std::filesystem;
 using Game::Core::World::GameCurrency;
 using Game::Purchasing::Purchases;
 using Names = std::vector<std::string>;
+using testing::HasSubstr;
 
 const std::string Shelves = "Windows/StoreWindow/Panel/Body/List/Content/";
 const std::string Payment = "Overlay/PaymentWindow/Panel/Body/Answers/";
@@ -267,6 +270,47 @@ TEST_F(KeepingProgress, APipeAnEndlessDeviceOrAHugeFileInPlaceOfTheSaveGivesWayT
     }
 }
 
+TEST_F(KeepingProgress, ASideFileOfAnOddKindNeitherStopsTheGameNorLeadsOutOfTheFolder) {
+    const Support::TemporaryFolder outside;
+    const std::string sideFiles[] = {"reminders.json", "analytics.jsonl", "preferences.json"};
+    const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link out of the folder",
+         [&outside](const std::string& path) { fs::create_symlink(outside / "file", path); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    };
+    ExpectsWarnings = true;
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        outside.Write("file", "outside");
+        for (const std::string& name : sideFiles) {
+            make(Data() / name);
+        }
+        auto record = Drive::NewGameWithoutTutorial();
+        record.World.Currency.Gems = 300;
+        ReadyFrom(record);
+        Press("Hud/BottomBar/Store");
+        Press(Shelves + "Managers/Items/Manager2/Body/Action/Buy");
+        Press(Payment + "Confirm");
+        Engine::Preferences::Current().Set("Odd", 1);
+        Quit();
+
+        EXPECT_EQ(Engine::ReadFile(outside / "file"), "outside");
+        for (const std::string& name : sideFiles) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Data() / name))) << name;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(Data() / (name + ".aside")))) << name;
+        }
+        EXPECT_THAT(Engine::ReadFile(Data() / "analytics.jsonl").value_or(""), HasSubstr("purchase_manager_2"));
+        EXPECT_THAT(Engine::ReadFile(Data() / "preferences.json").value_or(""), HasSubstr("\"Odd\":1"));
+        EXPECT_THAT(Engine::ReadFile(Data() / "reminders.json").value_or(""), HasSubstr("generalNotifications"));
+        // Each case is a game of its own, which the saves of the one before must not replace.
+        for (const auto& entry : fs::directory_iterator(Data().Path())) {
+            fs::remove_all(entry);
+        }
+        Restart();
+    }
+}
+
 TEST_F(KeepingProgress, ADataFolderTakenAwayDuringPlayIsMadeAgainAndSavedInto) {
     auto record = Drive::NewGameWithoutTutorial();
     record.World.Currency.Gems = 300;
@@ -335,6 +379,95 @@ TEST(TwoGames, AreNeverOnOneDataFolderAndAKilledOneLeavesItFree) {
     ::waitpid(first, nullptr, 0);
     EXPECT_EQ(start(), "started");
     ::close(started[0]);
+}
+
+/// The texts of the regular files in a folder and below it, by path.
+std::map<std::string, std::string> TextsIn(const std::string& folder) {
+    Engine::Files::Current().WaitUntilIdle();
+    std::map<std::string, std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            texts[entry.path()] = Engine::ReadFile(entry.path()).value();
+        }
+    }
+    return texts;
+}
+
+TEST(TwoGames, AreNeverOnOneDataFolderNorWritesOneThatLostItsFolderIntoAnother) {
+    for (const bool isRenamed : {false, true}) {
+        SCOPED_TRACE(isRenamed ? "renamed" : "deleted");
+        const Support::TemporaryFolder parent;
+        const std::string data = parent / "data";
+        int toFirst[2];
+        int fromFirst[2];
+        ASSERT_EQ(::pipe(toFirst), 0);
+        ASSERT_EQ(::pipe(fromFirst), 0);
+        const pid_t first = ::fork();
+        ASSERT_GE(first, 0);
+        if (first == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // 1 for a quit that fails, as it must, and then its message follows; 0 for one that does not, 2 for
+            // anything else.
+            int status = 2;
+            try {
+                Drive::Driver game({.DataFolder = data});
+                game.Ready();
+                game.Wait(16);
+                char go = 0;
+                if (::write(fromFirst[1], "!", 1) == 1 && ::read(toFirst[0], &go, 1) == 1) {
+                    // Two autosaves and the quit.
+                    game.Wait(32);
+                    status = 1;
+                    game.Quit();
+                    status = 0;
+                }
+            } catch (const Engine::Error& error) {
+                const std::string_view message = error.what();
+                if (status != 1 || ::write(fromFirst[1], message.data(), message.size()) < 0) {
+                    status = 2;
+                }
+            } catch (...) {
+                status = 2;
+            }
+            ::_exit(status);
+        }
+        char ready = 0;
+        ASSERT_EQ(::read(fromFirst[0], &ready, 1), 1) << "the first game did not start";
+        if (isRenamed) {
+            fs::rename(data, parent / "elsewhere");
+        } else {
+            fs::remove_all(data);
+        }
+
+        Drive::Driver second({.DataFolder = data});
+        second.Ready();
+        second.Wait(16);
+        const auto secondFiles = TextsIn(data);
+        ASSERT_TRUE(secondFiles.contains(data + "/saved.data.zelt"));
+        ASSERT_EQ(::write(toFirst[1], "!", 1), 1);
+        int status = 0;
+        ::waitpid(first, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the first game ended with " << status;
+        ::close(fromFirst[1]);
+        std::string told;
+        std::array<char, 512> block;
+        for (ssize_t count; (count = ::read(fromFirst[0], block.data(), block.size())) > 0;) {
+            told.append(block.data(), count);
+        }
+        EXPECT_EQ(told, fmt::format("The game could not be saved. Another game holds the data folder {} since it was "
+                                    "taken away from this one, and nothing more of this run is written there.",
+                                    data));
+        EXPECT_EQ(TextsIn(data), secondFiles);
+
+        const std::string guid = Game::Core::GameInfo::Instance().SystemInfo().Guid;
+        second.Quit();
+        const auto saved = Game::Core::Saving::SaveLoadDataConvertor::TryGetData(
+            Engine::ReadFile(data + "/saved.data.zelt").value_or(""), true);
+        EXPECT_EQ(saved ? saved->SystemInfo.Guid : "none", guid);
+        for (const int end : {toFirst[0], toFirst[1], fromFirst[0]}) {
+            ::close(end);
+        }
+    }
 }
 
 TEST_F(KeepingProgress, BalancesBelowZeroReadAsZero) {

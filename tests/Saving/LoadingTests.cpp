@@ -26,8 +26,9 @@ TEST_F(Loading, ChoosesAmongTheThreeCopies) {
         std::optional<Saved> InMain, InBackup, InCloud;
         int Gems;
         int GemsInBackupAfterwards;
-        /// The local game has been kept aside, before another took its place.
-        bool IsLocalKept = false;
+        /// The gems of what was kept as the main file's and the backup's "*.replaced", before another game took the
+        /// file's place.
+        std::pair<int, int> Replaced{-1, -1};
     };
     // Of one game, the copy that was played for longer is the later, whatever the dates say: a clock that ran ahead
     // once and was put right must not hide what came after.
@@ -35,7 +36,7 @@ TEST_F(Loading, ChoosesAmongTheThreeCopies) {
         {"first start", {}, {}, {}, 0, -1},
         {"no backup", Saved{1}, {}, {}, 1, 1},
         {"no main file", {}, Saved{2}, {}, 2, 2},
-        {"two identities", Saved{1}, Saved{2, "other", 5}, {}, 1, 2},
+        {"two identities", Saved{1}, Saved{2, "other", 5}, {}, 1, 2, {-1, 2}},
         {"later backup", Saved{1}, Saved{2, "mine", 55}, {}, 2, 2},
         {"equal dates", Saved{1}, Saved{2}, {}, 1, 1},
         {"backup played for longer", Saved{1}, Saved{2, "mine", 65, 101}, {}, 2, 2},
@@ -44,7 +45,7 @@ TEST_F(Loading, ChoosesAmongTheThreeCopies) {
         {"cloud of the same date", Saved{1}, {}, Saved{3, "mine", 60}, 1, 1},
         {"earlier cloud played for longer", Saved{1}, {}, Saved{3, "mine", 999, 101}, 3, 1},
         {"later cloud played for less", Saved{1}, {}, Saved{3, "mine", 1, 99}, 1, 1},
-        {"other game played for longer", Saved{1}, {}, Saved{3, "other", 999, 101}, 3, 1, true},
+        {"other game played for longer", Saved{1}, {}, Saved{3, "other", 999, 101}, 3, 1, {1, 1}},
         {"other game played as long", Saved{1}, {}, Saved{3, "other", 1, 100}, 1, 1},
         {"new device", {}, {}, Saved{3}, 3, -1},
     };
@@ -61,10 +62,13 @@ TEST_F(Loading, ChoosesAmongTheThreeCopies) {
         EXPECT_EQ(Gems(), test.Gems);
         EXPECT_EQ(GemsIn(Main), test.InMain ? 1 : -1);
         EXPECT_EQ(GemsIn(Backup), test.GemsInBackupAfterwards);
-        EXPECT_EQ(GemsIn(std::string(Main) + ".replaced"), test.IsLocalKept ? 1 : -1);
-        if (test.IsLocalKept) {
+        EXPECT_EQ(std::pair(GemsIn(std::string(Main) + ".replaced"), GemsIn(std::string(Backup) + ".replaced")),
+                  test.Replaced);
+        if (test.Replaced.first > 0) {
             EXPECT_THAT(Problems(),
                         HasSubstr("is kept as saved.data.zelt.replaced and saved.data_backup.zelt.replaced"));
+        } else if (test.Replaced.second > 0) {
+            EXPECT_THAT(Problems(), HasSubstr("It is kept as saved.data_backup.zelt.replaced."));
         } else {
             EXPECT_EQ(Problems(), "");
         }

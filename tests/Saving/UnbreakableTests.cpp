@@ -1,12 +1,14 @@
+#include "Drive/Driver.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
 #include "Game/Core/GameInfo.h"
+#include "Game/Core/Saving/SaveLoadDataConvertor.h"
 #include "SavingRun.h"
+#include "Support/Rights.h"
 
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -99,21 +101,13 @@ class ReadOnlyFolder : Engine::Pinned {
 public:
     explicit ReadOnlyFolder(std::string path) : _path(std::move(path)) {
         fs::permissions(_path, fs::perms::owner_read | fs::perms::owner_exec);
-        ::syscall(SYS_capget, &_header, _rights.data());
-        auto fewer = _rights;
-        fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
-        ::syscall(SYS_capset, &_header, fewer.data());
     }
 
-    ~ReadOnlyFolder() {
-        ::syscall(SYS_capset, &_header, _rights.data());
-        fs::permissions(_path, fs::perms::owner_all);
-    }
+    ~ReadOnlyFolder() { fs::permissions(_path, fs::perms::owner_all); }
 
 private:
     std::string _path;
-    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> _rights{};
+    const Support::WithoutOverridingModes _rights;
 };
 
 TEST_F(Unbreakable, ReadOnlyDataFolder) {
@@ -121,22 +115,61 @@ TEST_F(Unbreakable, ReadOnlyDataFolder) {
     PlayWithoutSaving("Permission denied");
 }
 
-TEST_F(Unbreakable, CloudFolderThatVanishes) {
-    ASSERT_TRUE(Load());
-    Autosave();
-    Engine::Files::Current().WaitUntilIdle();
-    fs::rename(Data / "cloud", Data / "elsewhere");
-    SetGems(2);
-    Autosave();
-    Autosave();
-    EXPECT_EQ(GemsIn(Main), 2);
-    EXPECT_THAT(Problems(), testing::MatchesRegex("The folder [^\n]*/cloud is gone[^\n]*\n"));
+TEST_F(Unbreakable, CloudFolderThatVanishesOrIsReplacedByAFile) {
+    for (const auto& [isReplaced, told] : {std::pair(false, "The folder [^\n]*/cloud is gone[^\n]*\n"),
+                                           {true, "[^\n]*/cloud is not a folder[^\n]*\n"}}) {
+        SCOPED_TRACE(told);
+        StartOver();
+        SetUp();
+        ASSERT_TRUE(Load());
+        Autosave();
+        Engine::Files::Current().WaitUntilIdle();
+        fs::rename(Data / "cloud", Data / "elsewhere");
+        if (isReplaced) {
+            Data.Write("cloud", "a file");
+        }
+        SetGems(2);
+        Autosave();
+        Autosave();
+        EXPECT_EQ(GemsIn(Main), 2);
+        EXPECT_THAT(Problems(), testing::MatchesRegex(told));
 
-    fs::rename(Data / "elsewhere", Data / "cloud");
-    EXPECT_EQ(GemsIn(Cloud), 1);
-    App().Quit();
-    EXPECT_EQ(App().Failure(), std::nullopt);
-    EXPECT_EQ(GemsIn(Cloud), 2);
+        if (isReplaced) {
+            EXPECT_EQ(Engine::ReadFile(Data / "cloud"), "a file");
+            fs::remove(Data / "cloud");
+        }
+        fs::rename(Data / "elsewhere", Data / "cloud");
+        EXPECT_EQ(GemsIn(Cloud), 1);
+        App().Quit();
+        EXPECT_EQ(App().Failure(), std::nullopt);
+        EXPECT_EQ(GemsIn(Cloud), 2);
+    }
+}
+
+TEST(LongDataFolder, WhereOnlyTheBackupsNameIsTooLongTheSaveIsNotCalledLost) {
+    // The whole path may have 4095 bytes: the main file's temporary name fits, and the backup's does not.
+    const Support::TemporaryFolder parent;
+    std::string folder = parent.Path();
+    constexpr std::size_t Length = 4095 - std::string_view("/saved.data.zelt.tmp").size() - 3;
+    while (folder.size() + 201 < Length) {
+        folder += '/' + std::string(200, 'd');
+    }
+    folder += '/' + std::string(Length - folder.size() - 1, 'd');
+    ASSERT_EQ(folder.size(), Length);
+
+    Drive::Driver game({.DataFolder = folder});
+    game.Ready();
+    game.Wait(16);
+    EXPECT_NO_THROW(game.Quit());
+    std::string problems;
+    for (const std::string& problem : Engine::Log::Problems()) {
+        problems += problem + '\n';
+    }
+    EXPECT_THAT(problems, HasSubstr("The game was saved, but not its backup. Cannot write " + folder +
+                                    "/saved.data_backup.zelt: File name too long."));
+    EXPECT_THAT(problems, testing::Not(HasSubstr("could not be saved")));
+    EXPECT_TRUE(Game::Core::Saving::SaveLoadDataConvertor::TryGetData(
+        Engine::ReadFile(folder + "/saved.data.zelt").value_or(""), true));
 }
 
 /// What a game that is about to be killed tells the test, through shared memory.

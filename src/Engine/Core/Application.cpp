@@ -27,6 +27,7 @@ Application::Application(Setup setup) : _setup(std::move(setup)), _dataFolderLoc
     Clock::Current().Follow(_setup.WallClock);
     Random::Shared() = Random(_setup.Seed);
     Resources::Current().SetFolder(_setup.ContentFolder);
+    Files::Current().Guard(&_dataFolderLock);
 }
 
 Application::~Application() {
@@ -43,13 +44,12 @@ std::string_view Application::Version() {
     return MARIGOLD_VERSION;
 }
 
-void Application::RestoreDataFolder() {
-    if (_dataFolderLock.Restore()) {
-        ++_dataFolderRemakes;
-        Log::Warning("The data folder {} was taken away while the game ran. It has been made again, and the game is "
-                     "saved there as before.",
-                     _setup.DataFolder);
-    }
+int Application::DataFolderRemakes() const {
+    return Files::Current().FolderRemakes();
+}
+
+const std::optional<std::string>& Application::DataFolderLoss() const {
+    return Files::Current().FolderLoss();
 }
 
 void Application::RunFrame(float seconds) {
@@ -93,6 +93,9 @@ void Application::Quit() {
     Files::Current().Finish();
     Quitting.Raise();
     Files::Current().Finish();
+    if (const auto& loss = DataFolderLoss()) {
+        Fail(fmt::format("{}.", *loss));
+    }
 }
 
 void Application::Fail(std::string message) {

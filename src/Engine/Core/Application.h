@@ -36,13 +36,14 @@ public:
     static Application& Current();
     static std::string_view Version();
 
-    /// The writable folder for saves and preferences.
+    /// The writable folder for saves and preferences. Every write there passes the gate of Files, which makes the
+    /// folder again if it has been taken away during the run, and refuses once another game holds it.
     const std::string& DataFolder() const { return _setup.DataFolder; }
-    /// Makes the data folder again if it has been taken away during the run, and says so in the log. Whatever writes
-    /// there asks for this first. A failure is an Error.
-    void RestoreDataFolder();
     /// How often the data folder has been made again.
-    int DataFolderRemakes() const { return _dataFolderRemakes; }
+    int DataFolderRemakes() const;
+    /// Why nothing of this run can be written to the data folder any more, once another game holds it. The run then
+    /// ends in failure.
+    const std::optional<std::string>& DataFolderLoss() const;
     SystemLanguage DeviceLanguage() const { return _setup.DeviceLanguage; }
 
     /// Runs one frame of at most a third of a second. Does nothing during a pause or after Quit.
@@ -52,7 +53,8 @@ public:
     void SetPaused(bool isPaused);
     bool IsPaused() const { return _isPaused; }
 
-    /// Finishes the file operations under way, raises Quitting, and finishes those that this started. Acts once.
+    /// Finishes the file operations under way, raises Quitting, and finishes those that this started. Acts once. Fails
+    /// the application if the data folder has been lost to another game.
     void Quit();
 
     /// Asks the host to end the run, print the message and exit non-zero. The first message is kept.
@@ -70,7 +72,6 @@ private:
     std::optional<std::string> _failure;
     bool _isPaused = false;
     bool _hasQuit = false;
-    int _dataFolderRemakes = 0;
 };
 
 } // namespace Engine

@@ -1,8 +1,10 @@
 #include "Engine/Storage/Files.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Mailbox.h"
 #include "Engine/Core/Statics.h"
+#include "Engine/Storage/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,9 +48,32 @@ bool IsRegularFile(int descriptor) {
     return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-/// Opens the temporary file for a write, which is that name unless something other than a file stands there. Then
-/// that is left alone, since it is not ours to remove, and the name is changed. Every name is opened alike, so that
-/// the file gets the same mode whichever it is.
+bool Exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+/// Whether a failure to open a name for writing comes from what stands there, rather than from the folder or the disk.
+bool IsInTheWay(int failure) {
+    switch (failure) {
+    case EISDIR:
+    case ELOOP:
+    case ENXIO:
+    case EACCES:
+    case EPERM:
+    case ETXTBSY:
+    case EWOULDBLOCK:
+    case EOPNOTSUPP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Opens the temporary file for a write, which is that name unless something stands there that cannot be opened as a
+/// writable regular file: a folder, a link, a pipe, a file of another user or a read-only one. That is left alone,
+/// since it is not certain to be ours, and the name is changed. A failure that the folder or the disk causes is kept
+/// in errno. Every name is opened alike, so that the file gets the same mode whichever it is.
 int CreateTemporary(std::string& temporary) {
     constexpr int MostNames = 100;
     const std::string first = temporary;
@@ -56,11 +81,14 @@ int CreateTemporary(std::string& temporary) {
         // Not following a link, and not waiting for the reader of a pipe: either would write somewhere else.
         const int file =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (file >= 0 ? IsRegularFile(file) : errno != EISDIR && errno != ELOOP && errno != ENXIO) {
-            return file;
-        }
         if (file >= 0) {
+            if (IsRegularFile(file)) {
+                return file;
+            }
             ::close(file);
+        } else if (const int failure = errno; !IsInTheWay(failure) || !Exists(temporary)) {
+            errno = failure;
+            return -1;
         }
         if (number > MostNames) {
             errno = EEXIST;
@@ -68,6 +96,24 @@ int CreateTemporary(std::string& temporary) {
         }
         temporary = fmt::format("{}.{}", first, number);
     }
+}
+
+/// The first name of the form path.aside, path.aside.2 and so on that nothing stands at.
+std::string AsideName(const std::string& path) {
+    std::string aside = path + ".aside";
+    for (int number = 2; Exists(aside); ++number) {
+        aside = fmt::format("{}.aside.{}", path, number);
+    }
+    return aside;
+}
+
+/// Whether the path names the folder or something below it, as a string: the game makes every path of its data folder
+/// from the folder's own. A folder named with a slash at its end is the same folder.
+bool IsWithin(std::string_view path, std::string_view folder) {
+    while (folder.size() > 1 && folder.ends_with('/')) {
+        folder.remove_suffix(1);
+    }
+    return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
 /// Makes a rename outlast a power cut. Some file systems cannot, and the new text is in place either way.
@@ -206,6 +252,50 @@ Files& Files::Current() {
     return Static<Files>();
 }
 
+void Files::Guard(FolderLock* lock) {
+    _guarded = lock;
+}
+
+void Files::Pass(const std::string& path) {
+    if (_guarded == nullptr || _guarded->Folder().empty() || !IsWithin(path, _guarded->Folder())) {
+        return;
+    }
+    const bool wasLost = _guarded->Loss().has_value();
+    try {
+        if (_guarded->Restore()) {
+            ++_folderRemakes;
+            Log::Warning("The data folder {} was taken away while the game ran. It has been made again, and the game "
+                         "is saved there as before.",
+                         _guarded->Folder());
+        }
+    } catch (const FolderLost& loss) {
+        // Told here once, for whichever of the writers met it first; they say nothing more of it.
+        if (!wasLost) {
+            Log::Error("{}.", loss.what());
+        }
+        throw;
+    }
+}
+
+const std::optional<std::string>& Files::FolderLoss() const {
+    static const std::optional<std::string> none;
+    return _guarded != nullptr ? _guarded->Loss() : none;
+}
+
+void Files::ClearWay(const std::string& path) {
+    Pass(path);
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+        return;
+    }
+    const std::string aside = AsideName(path);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        FailTo("move aside what stands in place of", path);
+    }
+    Log::Warning("{} was not a regular file. It is kept as {}.", path,
+                 std::filesystem::path(aside).filename().string());
+}
+
 std::optional<std::string> Files::Read(const std::string& path) {
     WaitUntilIdle();
     return ReadNow(path);
@@ -213,7 +303,58 @@ std::optional<std::string> Files::Read(const std::string& path) {
 
 void Files::Write(const std::string& path, std::string_view text) {
     WaitUntilIdle();
+    ClearWay(path);
     WriteNow(path, text);
+}
+
+std::size_t Files::Append(const std::string& path, std::string_view text) {
+    ClearWay(path);
+    // Not following a link, and not waiting for the reader of a pipe, which may have been put there since.
+    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    if (!file.IsOpen()) {
+        FailTo("write", path);
+    }
+    if (!IsRegularFile(file.Number())) {
+        throw Error("Cannot write {}: it is not a regular file", path);
+    }
+    while (!text.empty()) {
+        const ssize_t count = ::write(file.Number(), text.data(), text.size());
+        if (count >= 0) {
+            text.remove_prefix(count);
+        } else if (errno != EINTR) {
+            FailTo("write", path);
+        }
+    }
+    struct stat status {};
+    if (::fstat(file.Number(), &status) != 0) {
+        FailTo("write", path);
+    }
+    return status.st_size;
+}
+
+bool Files::Rename(const std::string& path, const std::string& newPath) {
+    WaitUntilIdle();
+    Pass(path);
+    Pass(newPath);
+    if (!Exists(path)) {
+        return false;
+    }
+    if (Exists(newPath)) {
+        throw Error("Cannot move {} to {}: the name is taken", path, newPath);
+    }
+    if (::rename(path.c_str(), newPath.c_str()) != 0) {
+        FailTo(fmt::format("move {} to", path), newPath);
+    }
+    return true;
+}
+
+void Files::MakeFolder(const std::string& path) {
+    Pass(path);
+    std::error_code failure;
+    std::filesystem::create_directories(path, failure);
+    if (failure) {
+        throw Error("Cannot make the folder {}: {}", path, failure.message());
+    }
 }
 
 Task<std::optional<std::string>> Files::ReadAsync(std::string path) {
@@ -222,6 +363,8 @@ Task<std::optional<std::string>> Files::ReadAsync(std::string path) {
 }
 
 Routine Files::WriteAsync(std::string path, std::string text) {
+    // On the main thread, when the write is asked for.
+    ClearWay(path);
     Background writing(*_worker, [this, path = std::move(path), text = std::move(text)] {
         WriteNow(path, text);
         return std::nullopt;

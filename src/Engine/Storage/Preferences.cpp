@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Json.h"
 
 namespace Engine {
@@ -30,8 +31,9 @@ void Preferences::Set(const std::string& key, int value) {
     }
     _values[key] = value;
     try {
-        Application::Current().RestoreDataFolder();
         Files::Current().Write(_path, ToJson(_values));
+    } catch (const FolderLost&) {
+        // The folder's loss has been told, and the run ends in failure.
     } catch (const Error& error) {
         Log::Warning("The preference \"{}\" holds for this run only. {}", key, error.what());
     }

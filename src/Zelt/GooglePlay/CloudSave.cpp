@@ -65,11 +65,11 @@ Engine::Routine CloudSave::OpenAndCommit() {
     while (_isKeeping) {
         co_await Engine::NextFrame();
     }
-    if (_damagedText) {
+    if (_kept) {
         _isKeeping = true;
-        co_await KeepDamagedText();
+        co_await KeepMarkedText();
         _isKeeping = false;
-        if (_damagedText) {
+        if (_kept) {
             Saved.Raise(SaveLoadState::WrittenError);
             co_return;
         }
@@ -83,11 +83,12 @@ Engine::Routine CloudSave::OpenAndCommit() {
     Saved.Raise(isWritten ? SaveLoadState::Success : SaveLoadState::WrittenError);
 }
 
-Engine::Routine CloudSave::KeepDamagedText() {
-    const std::string text = *_damagedText;
+Engine::Routine CloudSave::KeepMarkedText() {
+    const std::string text = _kept->Text;
+    const std::string label = _kept->Label;
     for (int number = 1;; ++number) {
         const std::string name =
-            number == 1 ? fmt::format("{}.damaged", FileName) : fmt::format("{}.damaged.{}", FileName, number);
+            number == 1 ? fmt::format("{}.{}", FileName, label) : fmt::format("{}.{}.{}", FileName, label, number);
         const bool isOpen = co_await _client.Open(name);
         if (!isOpen) {
             co_return;
@@ -101,11 +102,17 @@ Engine::Routine CloudSave::KeepDamagedText() {
             if (!isWritten) {
                 co_return;
             }
-            Engine::Log::Warning("The cloud copy {} is damaged. It is kept as {}.", FileName, name);
+            if (label == "damaged") {
+                Engine::Log::Warning("The cloud copy {} is damaged. It is kept as {}.", FileName, name);
+            } else {
+                Engine::Log::Warning("The cloud copy {} holds another game than the one that goes on. It is kept as "
+                                     "{}.",
+                                     FileName, name);
+            }
         }
         // A run that ended before its first commit may have kept the same text already.
         if (held->empty() || *held == text) {
-            _damagedText.reset();
+            _kept.reset();
             co_return;
         }
     }

@@ -16,20 +16,24 @@ public:
     void SetState(bool isActive) override { _isActive = isActive; }
     void Load() override;
     void Save(std::string data) override;
-    /// Kept as "save_data.damaged", or ".damaged.2" and so on if that name holds another text, by the next Save,
+    /// Kept as "save_data." and the label, or with ".2" and so on if that name holds another text, by the next Save,
     /// whose commit waits for it; a commit fails while it cannot be kept.
-    void MarkDamaged(std::string text) override { _damagedText = std::move(text); }
+    void MarkForKeeping(std::string text, std::string label) override { _kept = {std::move(text), std::move(label)}; }
 
 private:
     Engine::Routine OpenAndRead();
     Engine::Routine GiveUpOn(Engine::JobHandle reading);
     Engine::Routine OpenAndCommit();
-    Engine::Routine KeepDamagedText();
+    Engine::Routine KeepMarkedText();
 
     Services::IGameServices& _client;
     /// The newest text, which is what every commit writes however long its open took.
     std::string _data;
-    std::optional<std::string> _damagedText;
+    struct Kept {
+        std::string Text;
+        std::string Label;
+    };
+    std::optional<Kept> _kept;
     bool _isKeeping = false;
     bool _isActive = false;
 };

@@ -18,9 +18,10 @@ public:
     /// Ends by raising Loaded exactly once, which may be before it returns.
     virtual void Load() = 0;
     virtual void Save(std::string data) = 0;
-    /// The text that Load gave makes no sense, and may be all there is of somebody's game: it is kept beside the
-    /// stored one before anything is written over that.
-    virtual void MarkDamaged(std::string text) = 0;
+    /// The text that Load gave makes no sense ("damaged"), or holds another game than the one going on ("replaced"),
+    /// and may be all there is of somebody's game: it is kept beside the stored one, under a name with that label,
+    /// before anything is written over that.
+    virtual void MarkForKeeping(std::string text, std::string label) = 0;
 
     Engine::Event<SaveLoadState> Saved;
     /// The text is empty unless the state is Success.
@@ -33,7 +34,7 @@ public:
     void SetState(bool) override {}
     void Load() override { Loaded.Raise(SaveLoadState::AuthenticationError, {}); }
     void Save(std::string) override {}
-    void MarkDamaged(std::string) override {}
+    void MarkForKeeping(std::string, std::string) override {}
 };
 
 } // namespace Zelt::Saving

@@ -43,12 +43,10 @@ Engine::Task<std::optional<std::string>> FileSaveLoad::LoadAsync(std::string_vie
 }
 
 void FileSaveLoad::Save(std::string_view text, std::string_view fileName) const {
-    Engine::Application::Current().RestoreDataFolder();
     Engine::Files::Current().Write(PathOf(fileName), text);
 }
 
 Engine::Routine FileSaveLoad::SaveAsync(std::string text, std::string_view fileName) const {
-    Engine::Application::Current().RestoreDataFolder();
     return Engine::Files::Current().WriteAsync(PathOf(fileName), std::move(text));
 }
 
@@ -73,14 +71,24 @@ Engine::Task<std::string> SaveFile::ReadAsync() {
     }
 }
 
-void SaveFile::KeepDamagedText() {
-    if (!_damagedText) {
+void SaveFile::KeepMarkedText() {
+    if (!_marked) {
         return;
     }
-    const std::string copy = KeepText(*_damagedText, "damaged");
-    _damagedText.reset();
-    Engine::Log::Warning("{} is damaged, or was written with another \"SaveCipher\" setting. It is kept as {}.",
-                         _source.PathOf(_name), copy);
+    const std::string copy = KeepText(_marked->Text, _marked->Label);
+    // A save reads the file again, and finds what the load has kept already.
+    if (!_told.insert(copy).second) {
+        _marked.reset();
+        return;
+    }
+    if (_marked->Label == "damaged") {
+        Engine::Log::Warning("{} is damaged, or was written with another \"SaveCipher\" setting. It is kept as {}.",
+                             _source.PathOf(_name), copy);
+    } else {
+        Engine::Log::Warning("{} holds another game than the one that goes on. It is kept as {}.",
+                             _source.PathOf(_name), copy);
+    }
+    _marked.reset();
 }
 
 std::optional<std::string> SaveFile::KeepCopy(std::string_view label) {
@@ -104,13 +112,13 @@ std::string SaveFile::KeepText(const std::string& text, std::string_view label) 
 }
 
 void SaveFile::Write(std::string_view text) {
-    KeepDamagedText();
+    KeepMarkedText();
     MoveAsideIfUnreadable();
     _source.Save(text, _name);
 }
 
 Engine::Routine SaveFile::WriteAsync(std::string text) {
-    KeepDamagedText();
+    KeepMarkedText();
     MoveAsideIfUnreadable();
     co_await _source.SaveAsync(std::move(text), _name);
 }
@@ -123,12 +131,8 @@ void SaveFile::MoveAsideIfUnreadable() {
     while (IsTaken(_source.PathOf(AsideName("damaged", number)))) {
         ++number;
     }
-    std::error_code failure;
-    fs::rename(_source.PathOf(_name), _source.PathOf(AsideName("damaged", number)), failure);
-    if (!failure) {
+    if (Engine::Files::Current().Rename(_source.PathOf(_name), _source.PathOf(AsideName("damaged", number)))) {
         Engine::Log::Warning("{}. It is kept as {}.", *_readFailure, AsideName("damaged", number));
-    } else if (failure != std::errc::no_such_file_or_directory) {
-        throw Engine::Error("Cannot move the unreadable {} aside: {}", _source.PathOf(_name), failure.message());
     }
     _readFailure.reset();
 }

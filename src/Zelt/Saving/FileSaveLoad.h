@@ -3,6 +3,7 @@
 #include "Engine/Timing/Routine.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,9 @@ private:
     std::string _pathApplication;
 };
 
-/// One file of a saved game. It never writes over what the game could not understand, since that may be all there is
-/// of somebody's game: such a file is first kept under its name plus ".damaged", ".damaged.2" and so on.
+/// One file of a saved game. It never writes over what the game could not understand, or another game than the one
+/// going on, since that may be all there is of somebody's game: such a file is first kept under its name plus
+/// ".damaged" or ".replaced", then ".2" and so on.
 class SaveFile {
 public:
     explicit SaveFile(std::string_view name) : _name(name) {}
@@ -38,9 +40,11 @@ public:
     const std::optional<std::string>& ReadFailure() const { return _readFailure; }
 
     /// The text that was just read makes no sense.
-    void MarkDamaged(std::string text) { _damagedText = std::move(text); }
-    /// Copies a damaged text now, without waiting for a write to make that necessary.
-    void KeepDamagedText();
+    void MarkDamaged(std::string text) { _marked = {std::move(text), "damaged"}; }
+    /// The text that was just read holds another game than the one going on.
+    void MarkReplaced(std::string text) { _marked = {std::move(text), "replaced"}; }
+    /// Copies a marked text now, without waiting for a write to make that necessary.
+    void KeepMarkedText();
     /// Copies the file as it stands under its name plus "." and the label, with ".2" and so on after that if the
     /// name is taken by another text. The copy's name, or nothing if there is no file; a failure is an Engine::Error.
     std::optional<std::string> KeepCopy(std::string_view label);
@@ -57,7 +61,13 @@ private:
     FileSaveLoad _source;
     std::string _name;
     std::optional<std::string> _readFailure;
-    std::optional<std::string> _damagedText;
+    struct Marked {
+        std::string Text;
+        std::string Label;
+    };
+    std::optional<Marked> _marked;
+    /// The copies that this has told of.
+    std::set<std::string> _told;
 };
 
 } // namespace Zelt::Saving

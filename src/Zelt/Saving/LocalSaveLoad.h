@@ -21,6 +21,12 @@ public:
     using Error::Error;
 };
 
+/// The main file was saved, and only the backup failed.
+class BackupNotSaved final : public Engine::Error {
+public:
+    using Error::Error;
+};
+
 /// What the local store has to know of a game's saved record. Decode gives nothing for a text that it cannot use.
 template <class T>
 concept SaveFormat = requires(typename T::Record record, std::string_view text) {
@@ -63,18 +69,27 @@ public:
         return Choose(std::move(mainText), _backup.Read());
     }
 
-    /// Writes the record to both files. Which game to go on with was settled at the load, so nothing that the files
-    /// hold now is one that the running game must give way to.
+    /// Writes the record to both files, and fails with BackupNotSaved if only the backup could not be written. Which
+    /// game to go on with was settled at the load, so nothing that the files hold now is one that the running game
+    /// must give way to.
     void Save(const Record& record) {
-        // Read all the same, so that a backup that cannot be read, or makes no sense, is kept before it is written
-        // over.
-        Decode(_backup, _backup.Read());
+        // Read all the same, so that a backup that cannot be read, makes no sense or holds another game is kept
+        // before it is written over.
+        std::string backupText = _backup.Read();
+        const Record backup = Decode(_backup, backupText);
+        if (IsOther(backup, record)) {
+            _backup.MarkReplaced(std::move(backupText));
+        }
         const std::string text = Format::Encode(record);
         _main.Write(text);
-        _backup.Write(text);
+        try {
+            _backup.Write(text);
+        } catch (const Engine::Error& error) {
+            throw BackupNotSaved("{}", error.what());
+        }
     }
 
-    /// Writes the main file only.
+    /// Writes the main file only. What it held was settled at the load: the running game, or one kept aside by then.
     Engine::Routine SaveAsync(const Record& record) { return _main.WriteAsync(Format::Encode(record)); }
 
     /// Whether either file holds a saved state of the game with that identity. What cannot be read holds none.
@@ -112,6 +127,10 @@ public:
 
 private:
     static bool IsNew(const Record& record) { return record.SystemInfo.IsNew; }
+    /// Whether the first holds a game, and another than the second.
+    static bool IsOther(const Record& first, const Record& second) {
+        return !IsNew(first) && first.SystemInfo.Guid != second.SystemInfo.Guid;
+    }
 
     /// Whether the first is a later state than the second.
     static bool IsLater(const Record& first, const Record& second) {
@@ -121,19 +140,23 @@ private:
         return first.SystemInfo.DateSaved > second.SystemInfo.DateSaved;
     }
 
-    static Record Decode(SaveFile& file, std::string text) {
+    static Record Decode(SaveFile& file, const std::string& text) {
         if (auto record = Format::Decode(text)) {
             return std::move(*record);
         }
         if (!text.empty()) {
-            file.MarkDamaged(std::move(text));
+            file.MarkDamaged(text);
         }
         return Format::Starting();
     }
 
     Record Choose(std::string mainText, std::string backupText) {
-        Record main = Decode(_main, std::move(mainText));
-        Record backup = Decode(_backup, std::move(backupText));
+        Record main = Decode(_main, mainText);
+        Record backup = Decode(_backup, backupText);
+        // Whichever goes on, the other game is kept before its file is written over.
+        if (!IsNew(main) && IsOther(backup, main)) {
+            _backup.MarkReplaced(std::move(backupText));
+        }
         for (const SaveFile* file : {&_main, &_backup}) {
             if (file->ReadFailure() && IsNew(main) && IsNew(backup)) {
                 throw UnreadableSave("{}", *file->ReadFailure());
@@ -162,9 +185,9 @@ private:
             Engine::Log::Warning("{}. The other copy is used.", *file.ReadFailure());
         }
         try {
-            file.KeepDamagedText();
+            file.KeepMarkedText();
         } catch (const Engine::Error& error) {
-            Engine::Log::Error("{}. The damaged file stays as it is until it can be copied.", error.what());
+            Engine::Log::Error("{}. The file stays as it is until it can be copied.", error.what());
         }
     }
 

@@ -1,8 +1,10 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/Resources.h"
+#include "Support/Rights.h"
 #include "Support/TestRun.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +184,14 @@ TEST_F(Storage, WhatStandsInPlaceOfTheTemporaryFileIsLeftAlone) {
         [&] { fs::create_directory(temporary); },
         [&] { fs::create_symlink(Data / "target", temporary); },
         [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); },
+        // Left by a run of another user, or made read-only by the player.
+        [&] {
+            Data.Write("file.tmp", "left over");
+            fs::permissions(temporary, fs::perms::owner_read);
+        },
     };
+    // Root may write a read-only file, and a player may not.
+    const Support::WithoutOverridingModes rights;
     const auto modeOf = [](const std::string& path) {
         struct stat status {};
         ::stat(path.c_str(), &status);
@@ -220,6 +229,40 @@ TEST_F(Storage, AnOperationMayOutliveItsRoutine) {
     StartRoutine(owner, Files::Current().WriteAsync(File, "text")).Stop();
     Restart();
     EXPECT_EQ(ReadFile(File), "text");
+}
+
+TEST_F(Storage, NothingIsWrittenIntoADataFolderThatAnotherGameTookFromThisOne) {
+    namespace fs = std::filesystem;
+    const std::string away = Data.Path() + ".away";
+    fs::rename(Data.Path(), away);
+    const FolderLock otherGame(Data.Path());
+    Data.Write("file", "the other game's");
+    auto& files = Files::Current();
+    // Outside the folder, where this game may still write.
+    files.Write(away + "/source", "this game's");
+    const std::function<void()> writes[] = {
+        [&] { files.Write(File, "this game's"); },
+        [&] { files.Append(File, "this game's"); },
+        [&] { files.Rename(File, File + ".moved"); },
+        [&] { files.MakeFolder(Data / "cloud"); },
+        [&] {
+            StartRoutine(Root(), Copy(away + "/source", File));
+            Frame();
+            if (Outcome == App().DataFolderLoss()) {
+                throw FolderLost("{}", Outcome);
+            }
+        },
+    };
+    for (const auto& write : writes) {
+        EXPECT_THROW(write(), FolderLost);
+        EXPECT_EQ(ReadFile(File), "the other game's");
+        EXPECT_EQ(std::distance(fs::directory_iterator(Data.Path()), {}), 1);
+    }
+    EXPECT_EQ(App().DataFolderLoss(), fmt::format("Another game holds the data folder {} since it was taken away from "
+                                                  "this one, and nothing more of this run is written there",
+                                                  Data.Path()));
+    EXPECT_EQ(Log::ProblemCount(), 1);
+    fs::remove_all(away);
 }
 
 TEST_F(Storage, PreferencesOutliveTheRunAndADamagedFileCountsAsEmpty) {

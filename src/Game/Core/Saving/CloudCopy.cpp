@@ -28,8 +28,9 @@ Engine::Task<std::optional<GameInfoStateData>> CloudCopy::LoadAsync() {
         if (state == SaveLoadState::Success) {
             cloud = SaveLoadDataConvertor::TryGetData(text, false);
             if (!cloud && !text.empty()) {
-                _store.MarkDamaged(text);
+                _store.MarkForKeeping(text, "damaged");
             }
+            _text = text;
             if (!cloud) {
                 cloud = StartingSavedData::GetData();
             }
@@ -64,7 +65,21 @@ Engine::Routine CloudCopy::ReadThenSave() {
         _access = Access::Withheld;
         Engine::Log::Info("The cloud holds a game that is further on than this one. It is left as it is.");
     } else {
+        KeepIfOther(*cloud);
         _store.Save(std::move(_waiting));
+    }
+}
+
+void CloudCopy::SetStart(const Data::SystemInfoStateData& start, const std::optional<GameInfoStateData>& cloud) {
+    _start = start;
+    if (cloud) {
+        KeepIfOther(*cloud);
+    }
+}
+
+void CloudCopy::KeepIfOther(const GameInfoStateData& cloud) {
+    if (!cloud.IsNew && !cloud.SystemInfo.IsNew && cloud.SystemInfo.Guid != _start.Guid) {
+        _store.MarkForKeeping(_text, "replaced");
     }
 }
 

@@ -21,8 +21,9 @@ public:
 
     /// Nothing if the store did not deliver.
     Engine::Task<std::optional<Data::GameInfoStateData>> LoadAsync();
-    /// Tells which record the run has started from.
-    void SetStart(const Data::SystemInfoStateData& start) { _start = start; }
+    /// Tells which record the run has started from, and what the load gave. A cloud copy of another game is kept
+    /// before it is first written over.
+    void SetStart(const Data::SystemInfoStateData& start, const std::optional<Data::GameInfoStateData>& cloud);
 
     /// If the copy has not been read yet, it is read first. One that the run would have started from, had it been
     /// there in time, is left alone until the next start.
@@ -32,12 +33,15 @@ private:
     enum class Access { Unread, Reading, Writable, Withheld };
 
     Engine::Routine ReadThenSave();
+    void KeepIfOther(const Data::GameInfoStateData& cloud);
 
     Zelt::Saving::ICloudSaveLoad& _store;
     Access _access = Access::Unread;
     Data::SystemInfoStateData _start;
     /// The newest text, while the read is under way.
     std::string _waiting;
+    /// What the last load gave.
+    std::string _text;
 };
 
 } // namespace Game::Core::Saving

@@ -52,9 +52,9 @@ Engine::Routine SaveLoad::Load() {
     try {
         co_await WaitForSignIn();
         std::optional<GameInfoStateData> cloud = co_await _cloudCopy.LoadAsync();
-        Engine::Task<GameInfoStateData> choosing = Choose(std::move(cloud));
+        Engine::Task<GameInfoStateData> choosing = Choose(cloud);
         const GameInfoStateData record = co_await choosing;
-        _cloudCopy.SetStart(record.SystemInfo);
+        _cloudCopy.SetStart(record.SystemInfo, cloud);
         _gameInfo.Init(record);
     } catch (const Engine::Error& error) {
         Engine::Application::Current().Fail(error.what());

@@ -1,8 +1,10 @@
 #include "Game/Core/Saving/SavingGame.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SaveLoad.h"
+#include "Zelt/Saving/LocalSaveLoad.h"
 #include "Zelt/Saving/SaveRequests.h"
 
 namespace Game::Core::Saving {
@@ -10,6 +12,12 @@ namespace Game::Core::Saving {
 SavingGame::SavingGame(Setup setup) : _gameInfo(setup.GameInfo), _saveLoad(setup.SaveLoad), _interval(setup.Interval) {}
 
 std::string SavingGame::Complaint(const Engine::Error& error) const {
+    if (dynamic_cast<const Engine::FolderLost*>(&error) != nullptr) {
+        return fmt::format("The game could not be saved. {}.", error.what());
+    }
+    if (dynamic_cast<const Zelt::Saving::BackupNotSaved*>(&error) != nullptr) {
+        return fmt::format("The game was saved, but not its backup. {}.", error.what());
+    }
     // A file is only ever replaced whole, so a failed save leaves the one before it, if there is one.
     const bool isEarlierKept = _saveLoad.IsSavedHere(_gameInfo.SystemInfo().Guid);
     return fmt::format("The game could not be saved. {}. {}; check that the folder is writable and the disk has room.",
@@ -42,6 +50,8 @@ Engine::Routine SavingGame::Autosave() {
     Engine::Routine saving = _saveLoad.SaveAsync(_gameInfo.GetStateData());
     try {
         co_await saving;
+    } catch (const Engine::FolderLost&) {
+        // Told once when it happened, and again by the quit, which then fails.
     } catch (const Engine::Error& error) {
         Engine::Log::Error("{}", Complaint(error));
     }
@@ -62,6 +72,12 @@ void SavingGame::OnPauseChanged(bool isPaused) {
         _saveLoad.Save(*_unsavedPause);
         _unsavedPause.reset();
         _isPauseSaved = true;
+    } catch (const Zelt::Saving::BackupNotSaved& error) {
+        Engine::Log::Error("{}", Complaint(error));
+        _unsavedPause.reset();
+        _isPauseSaved = true;
+    } catch (const Engine::FolderLost&) {
+        // Told once when it happened; the quit fails with it.
     } catch (const Engine::Error& error) {
         Engine::Log::Error("{}", Complaint(error));
     }
@@ -74,6 +90,9 @@ void SavingGame::OnQuit() {
     }
     try {
         _saveLoad.Save(_unsavedPause ? *_unsavedPause : _gameInfo.GetStateData());
+    } catch (const Zelt::Saving::BackupNotSaved& error) {
+        // The game itself is saved, so the run does not end in failure.
+        Engine::Log::Error("{}", Complaint(error));
     } catch (const Engine::Error& error) {
         Engine::Application::Current().Fail(Complaint(error));
     }
