@@ -257,10 +257,15 @@ void Files::Guard(FolderLock* lock) {
 }
 
 void Files::Pass(const std::string& path) {
-    if (_guarded == nullptr || _guarded->Folder().empty() || !IsWithin(path, _guarded->Folder())) {
+    if (_guarded == nullptr || _guarded->Folder().empty()) {
         return;
     }
     const bool wasLost = _guarded->Loss().has_value();
+    // Once the folder is another game's, so is every copy of this run's game elsewhere, such as a cloud folder that a
+    // setting puts outside it: the other game writes there too.
+    if (!wasLost && !IsWithin(path, _guarded->Folder())) {
+        return;
+    }
     try {
         if (_guarded->Restore()) {
             ++_folderRemakes;

@@ -238,7 +238,7 @@ TEST_F(Storage, NothingIsWrittenIntoADataFolderThatAnotherGameTookFromThisOne) {
     const FolderLock otherGame(Data.Path());
     Data.Write("file", "the other game's");
     auto& files = Files::Current();
-    // Outside the folder, where this game may still write.
+    // Outside the folder, before the loss is found.
     files.Write(away + "/source", "this game's");
     const std::function<void()> writes[] = {
         [&] { files.Write(File, "this game's"); },
@@ -258,6 +258,9 @@ TEST_F(Storage, NothingIsWrittenIntoADataFolderThatAnotherGameTookFromThisOne) {
         EXPECT_EQ(ReadFile(File), "the other game's");
         EXPECT_EQ(std::distance(fs::directory_iterator(Data.Path()), {}), 1);
     }
+    // Nor outside it after that, where a setting may have put the cloud folder that the other game writes too.
+    EXPECT_THROW(files.Write(away + "/source", "this game's again"), FolderLost);
+    EXPECT_EQ(ReadFile(away + "/source"), "this game's");
     EXPECT_EQ(App().DataFolderLoss(), fmt::format("Another game holds the data folder {} since it was taken away from "
                                                   "this one, and nothing more of this run is written there",
                                                   Data.Path()));
