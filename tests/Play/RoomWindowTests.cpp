@@ -1,6 +1,7 @@
 #include "Drive/Monkey.h"
 #include "Engine/Drawing/Camera.h"
 #include "Engine/Drawing/MeshView.h"
+#include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/Controls.h"
 #include "Engine/Interface/Text.h"
 #include "Engine/World/TouchCamera.h"
@@ -369,6 +370,17 @@ TEST_F(Rooms, EveryItemOfEveryRoomFitsItsCardAndIsSeenAboveTheWindow) {
             window.SelectContent(*item);
             Frame();
             EXPECT_EQ(Support::UnfitTexts(), Names{});
+        }
+        if (state.Administrator.IsAvailable) {
+            // No blank band between the tiles and the tabs, whether the tiles fill one row or two.
+            float tiles = INFINITY;
+            for (const auto& tile : Find(Body + "Upgrades/List/Content").Children()) {
+                if (tile->IsActive()) {
+                    tiles = std::min(tiles, Engine::RectTransform::Of(*tile).OnScreen().Area.Min.y);
+                }
+            }
+            const float tabs = Engine::RectTransform::Of(Find(Body + "Tabs")).OnScreen().Area.Max.y;
+            EXPECT_LT((tiles - tabs) / Engine::Canvas::Scale(), 60);
         }
         Wait(0.6);
         const float bottom = Engine::RectTransform::Of(Find("Windows/RoomWindow/Panel")).OnScreen().Area.Max.y;
