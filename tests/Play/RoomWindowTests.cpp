@@ -1,6 +1,7 @@
 #include "Drive/Monkey.h"
 #include "Engine/Drawing/Camera.h"
 #include "Engine/Drawing/MeshView.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/Controls.h"
 #include "Engine/Interface/Text.h"
@@ -388,6 +389,25 @@ TEST_F(Rooms, EveryItemOfEveryRoomFitsItsCardAndIsSeenAboveTheWindow) {
         const Engine::Vector2 seen = Camera::Main()->WorldToScreen(room.Contents.back().CloseUp().Target);
         EXPECT_NEAR(seen.x, 243, 1);
         EXPECT_NEAR(seen.y, (bottom + top) / 2, 60);
+    }
+}
+
+TEST_F(Rooms, TheCameraAimsAgainWhenTheScreenChangesUnderAnOpenWindow) {
+    ReadyFrom(Drive::LateGame());
+    const std::pair<std::string, Engine::Vector2> cases[] = {{"Cafe", {1280, 720}}, {"Bookshop", {768, 1024}}};
+    for (const auto& [room, size] : cases) {
+        SCOPED_TRACE(room);
+        Engine::Screen::Current().Resize({486, 1080});
+        Visit(room);
+        Engine::Screen::Current().Resize(size);
+        Wait(1);
+        const Engine::Vector3 resized = CameraPosition();
+        const float resizedSize = Camera::Main()->Size();
+        Visit(room);
+        EXPECT_LT(glm::distance(CameraPosition(), resized), 0.01F);
+        EXPECT_NEAR(Camera::Main()->Size(), resizedSize, 0.01F);
+        Leave();
+        EXPECT_TRUE(CanPan());
     }
 }
 
