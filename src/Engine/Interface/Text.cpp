@@ -16,8 +16,10 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 /// Shrinking goes in few steps, so that texts share their glyphs.
 constexpr float ShrinkStep = 0.05F;
 constexpr int MostShrinkSteps = 9;
-/// Beyond them, for a text far longer than any language needs, the sizes go down faster.
+/// Beyond them, for a text far longer than any language needs, the sizes go down faster, and lines are tried down to
+/// this share of the size.
 constexpr float LastResortStep = 0.15F;
+constexpr float SmallestWrappedShare = 0.05F;
 /// In design units; it absorbs the rounding of layout.
 constexpr float Tolerance = 0.5F;
 /// From this size on, whole pixels place a glyph well enough.
@@ -141,7 +143,8 @@ const Text::Setting& Text::SetIn(Vector2 room) const {
             const Vector2 line = Measure(1, Unlimited);
             const float exact = std::min(room.x / std::max(line.x, 1e-6F), room.y / std::max(line.y, 1e-6F));
             bool isInRoom = false;
-            while (!isInRoom && setting.Size * (1 - LastResortStep) > exact) {
+            const float smallest = std::max(exact, _style.Size * SmallestWrappedShare);
+            while (!isInRoom && setting.Size * (1 - LastResortStep) > smallest) {
                 setting.Size *= 1 - LastResortStep;
                 isInRoom = isInside(setting.Size, true);
             }
