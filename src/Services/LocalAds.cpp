@@ -147,6 +147,7 @@ void AdPresenter::CloseCard() {
         return;
     }
     _countdown.Stop();
+    _isHeld = false;
     _ending = _card->SecondsLeft > 0 ? Ending::Skipped : Ending::Completed;
     _card.reset();
     CardChanged.Raise();
@@ -158,9 +159,16 @@ void AdPresenter::SetBanner(std::optional<int> network) {
     BannerChanged.Raise();
 }
 
+void AdPresenter::HoldCountdown(bool isHeld) {
+    _isHeld = isHeld;
+}
+
 Routine AdPresenter::CountDown() {
     while (_card->SecondsLeft > 0) {
         co_await Engine::Seconds(1);
+        while (_isHeld) {
+            co_await Engine::NextFrame();
+        }
         --_card->SecondsLeft;
         CardChanged.Raise();
     }

@@ -27,6 +27,9 @@ public:
     Engine::Task<Ending> Play(int network);
     /// The player's answer. Before the countdown has ended, this skips the ad.
     void CloseCard();
+    /// Whether a finger is on the card's close button. Meanwhile the countdown stands, so that a close that began
+    /// before the end skips the ad, however long the finger stays.
+    void HoldCountdown(bool isHeld);
     const std::optional<CardState>& Card() const { return _card; }
 
     void SetBanner(std::optional<int> network);
@@ -45,6 +48,7 @@ private:
     Engine::JobHandle _countdown;
     Engine::Event<> _cardClosed;
     Ending _ending = Ending::Failed;
+    bool _isHeld = false;
 };
 
 /// The part that the stand-in networks have in common: how they behave, and what they have been asked for.

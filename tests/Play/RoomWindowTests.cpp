@@ -1,6 +1,8 @@
 #include "Drive/Monkey.h"
 #include "Engine/Drawing/Camera.h"
 #include "Engine/Drawing/MeshView.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/Controls.h"
 #include "Engine/Interface/Text.h"
 #include "Engine/World/TouchCamera.h"
@@ -370,12 +372,42 @@ TEST_F(Rooms, EveryItemOfEveryRoomFitsItsCardAndIsSeenAboveTheWindow) {
             Frame();
             EXPECT_EQ(Support::UnfitTexts(), Names{});
         }
+        if (state.Administrator.IsAvailable) {
+            // No blank band between the tiles and the tabs, whether the tiles fill one row or two.
+            float tiles = INFINITY;
+            for (const auto& tile : Find(Body + "Upgrades/List/Content").Children()) {
+                if (tile->IsActive()) {
+                    tiles = std::min(tiles, Engine::RectTransform::Of(*tile).OnScreen().Area.Min.y);
+                }
+            }
+            const float tabs = Engine::RectTransform::Of(Find(Body + "Tabs")).OnScreen().Area.Max.y;
+            EXPECT_LT((tiles - tabs) / Engine::Canvas::Scale(), 60);
+        }
         Wait(0.6);
         const float bottom = Engine::RectTransform::Of(Find("Windows/RoomWindow/Panel")).OnScreen().Area.Max.y;
         const float top = Engine::RectTransform::Of(Find("Currencies/Bar")).OnScreen().Area.Min.y;
         const Engine::Vector2 seen = Camera::Main()->WorldToScreen(room.Contents.back().CloseUp().Target);
         EXPECT_NEAR(seen.x, 243, 1);
         EXPECT_NEAR(seen.y, (bottom + top) / 2, 60);
+    }
+}
+
+TEST_F(Rooms, TheCameraAimsAgainWhenTheScreenChangesUnderAnOpenWindow) {
+    ReadyFrom(Drive::LateGame());
+    const std::pair<std::string, Engine::Vector2> cases[] = {{"Cafe", {1280, 720}}, {"Bookshop", {768, 1024}}};
+    for (const auto& [room, size] : cases) {
+        SCOPED_TRACE(room);
+        Engine::Screen::Current().Resize({486, 1080});
+        Visit(room);
+        Engine::Screen::Current().Resize(size);
+        Wait(1);
+        const Engine::Vector3 resized = CameraPosition();
+        const float resizedSize = Camera::Main()->Size();
+        Visit(room);
+        EXPECT_LT(glm::distance(CameraPosition(), resized), 0.01F);
+        EXPECT_NEAR(Camera::Main()->Size(), resizedSize, 0.01F);
+        Leave();
+        EXPECT_TRUE(CanPan());
     }
 }
 

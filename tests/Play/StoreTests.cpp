@@ -1,9 +1,12 @@
+#include "Engine/Input/Input.h"
+#include "Engine/Interface/EventSystem.h"
 #include "Engine/Interface/Text.h"
 #include "Engine/Storage/Files.h"
 #include "Game/Core/GameInfoStateData.h"
 #include "Game/Core/World/WorldState.h"
 #include "Game/Purchasing/Purchases.h"
 #include "Services/Analytics.h"
+#include "Services/LocalAds.h"
 #include "Services/Payments.h"
 #include "Support/PlayTest.h"
 #include "Support/Screens.h"
@@ -225,6 +228,59 @@ TEST_F(Store, WithAdsRemovedAndEveryStarWonTheAdChestPaysGemsAtOnce) {
     TakeReward();
     EXPECT_EQ(Windows(), Names{"InGameStoreWindow"});
 }
+
+/// A finger on the ad card's close button, and what the free chest makes of it.
+struct Closing {
+    const char* Name;
+    /// The countdown when the finger comes down.
+    int SecondsLeft;
+    double HeldSeconds;
+    /// It slides off the button before it lifts, and the player collects after the end.
+    bool SlidesOff;
+    bool IsRewarded;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+    *out << closing.Name;
+}
+
+class ClosingTheAd : public Store, public testing::WithParamInterface<Closing> {};
+
+TEST_P(ClosingTheAd, SkipsItFromTheMomentTheFingerComesDown) {
+    const Closing& closing = GetParam();
+    const std::string close = "Overlay/AdCard/Panel/Header/Close";
+    ReadyFrom(Drive::NewGameWithoutTutorial());
+    Tap("Hud/BottomBar/Store");
+    Wait(0.5);
+    Tap(FreeWays + "Ad/Watch");
+    const auto& card = Services::LocalAds::Current().Presenter.Card();
+    ASSERT_TRUE(WaitUntil([&] { return card && card->SecondsLeft == closing.SecondsLeft; }, 10));
+    Frame();
+
+    auto& input = Engine::Input::Current();
+    const Engine::Vector2 point = *Engine::EventSystem::TouchPoint(Find(close));
+    input.Press(7, point);
+    Wait(0.1);
+    const Engine::Vector2 lifted = closing.SlidesOff ? Engine::Vector2(10, 10) : point;
+    input.Move(7, lifted);
+    Wait(closing.HeldSeconds);
+    input.Release(7, lifted);
+    Wait(0.5);
+    if (closing.SlidesOff) {
+        WatchAd();
+        Wait(0.5);
+    }
+    EXPECT_FALSE(card.has_value());
+    EXPECT_EQ(Purchases::Instance().Chests.FreeChestOffer.AdsPauseTimer.IsActive(), closing.IsRewarded);
+    EXPECT_EQ(TimesSent("ads_free_chest"), closing.IsRewarded ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, ClosingTheAd,
+                         testing::Values(Closing{"LiftedBeforeTheEnd", 3, 0.2, false, false},
+                                         Closing{"LiftedAfterTheEnd", 3, 3.5, false, false},
+                                         Closing{"SlidOffAndCollected", 2, 0.5, true, true},
+                                         Closing{"PressedAfterTheEnd", 0, 0.2, false, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Store, ManagersHiredInEitherPlaceAddUpAndTakeTheirDesks) {
     const auto expectHired = [](const std::string& profit, const std::string& hours, std::array<bool, 3> isHired) {

@@ -16,6 +16,10 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 /// Shrinking goes in few steps, so that texts share their glyphs.
 constexpr float ShrinkStep = 0.05F;
 constexpr int MostShrinkSteps = 9;
+/// Beyond them, for a text far longer than any language needs, the sizes go down faster, and lines are tried down to
+/// this share of the size.
+constexpr float LastResortStep = 0.15F;
+constexpr float SmallestWrappedShare = 0.05F;
 /// In design units; it absorbs the rounding of layout.
 constexpr float Tolerance = 0.5F;
 /// From this size on, whole pixels place a glyph well enough.
@@ -123,11 +127,31 @@ Vector2 Text::Measure(float size, float width) const {
 
 const Text::Setting& Text::SetIn(Vector2 room) const {
     if (!_setting || _setting->Room != room) {
+        const auto isInside = [this, room](float size, bool wraps) {
+            const Vector2 block = Measure(size, wraps ? room.x : Unlimited);
+            return block.x <= room.x + Tolerance && block.y <= room.y + Tolerance;
+        };
         Setting setting{.Room = room};
         for (int step = 0; step <= MostShrinkSteps && !setting.Fits; ++step) {
             setting.Size = _style.Size * (1 - ShrinkStep * static_cast<float>(step));
-            const Vector2 block = Measure(setting.Size, _style.Wraps ? room.x : Unlimited);
-            setting.Fits = block.x <= room.x + Tolerance && block.y <= room.y + Tolerance;
+            setting.Fits = isInside(setting.Size, _style.Wraps);
+        }
+        // Past its smallest readable size a text still never leaves its rectangle: it breaks into lines wherever it
+        // can and shrinks on, or at the last shrinks on one line to what fits exactly. It still says that it does not
+        // fit.
+        if (!setting.Fits) {
+            const Vector2 line = Measure(1, Unlimited);
+            const float exact = std::min(room.x / std::max(line.x, 1e-6F), room.y / std::max(line.y, 1e-6F));
+            bool isInRoom = false;
+            const float smallest = std::max(exact, _style.Size * SmallestWrappedShare);
+            while (!isInRoom && setting.Size * (1 - LastResortStep) > smallest) {
+                setting.Size *= 1 - LastResortStep;
+                isInRoom = isInside(setting.Size, true);
+            }
+            if (!isInRoom) {
+                setting.Size = exact;
+                Measure(exact, Unlimited);
+            }
         }
         _setting = setting;
     }

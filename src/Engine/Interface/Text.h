@@ -23,7 +23,8 @@ struct TextStyle {
     constexpr TextStyle Wrapped() const { return {Size, Color, Horizontal, Vertical, true}; }
 };
 
-/// Rich text (see ParseRichText) that shrinks, to about half its size, to fit its rectangle.
+/// Rich text (see ParseRichText) that shrinks, to about half its size, to fit its rectangle. A text that is longer
+/// still breaks into lines and shrinks on: whatever its length, it never leaves its rectangle.
 class Text final : public Graphic {
 public:
     explicit Text(TextStyle style = {}, std::string text = {})
@@ -32,7 +33,8 @@ public:
     const std::string& Value() const { return _text; }
     void SetText(std::string_view text);
 
-    /// False if it sticks out of its rectangle even at its smallest, or has a character that the font lacks.
+    /// False if it would stick out of its rectangle even at its smallest readable size, or has a character that the
+    /// font lacks.
     bool Fits() const;
     /// Every text that is active on a canvas.
     static std::vector<const Text*> AllShown();

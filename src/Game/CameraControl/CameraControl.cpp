@@ -15,6 +15,12 @@ Engine::Vector3 CameraTargetPoint::Position() const {
     return Owner().Position();
 }
 
+void CameraTargetPoint::Place(Engine::Vector3 position, int size) {
+    Size = size;
+    Owner().SetPosition(position);
+    Moved.Raise();
+}
+
 void CameraMovement::RememberCurrentPosition() {
     _touchCamera.SetEnabled(false);
     if (_flyingBack.IsRunning()) {
@@ -31,9 +37,11 @@ void CameraMovement::MoveToTarget(const CameraTargetPoint& targetPoint, bool rem
     }
     const Engine::Vector3 destination = Zelt::Common::Extensions::SetY(targetPoint.Position(), _cameraPositionY);
     _flyingOut = Play(FlightTo(destination, static_cast<float>(targetPoint.Size)));
+    _followingTarget = targetPoint.Moved.Subscribe([this, &targetPoint] { MoveToTarget(targetPoint, false); });
 }
 
 void CameraMovement::ReturnToRememberedPosition() {
+    _followingTarget.Reset();
     const auto release = [this] { _touchCamera.SetEnabled(true); };
     _flyingBack = Play(FlightTo(_rememberCameraPosition, _rememberCameraSize).OnComplete(release));
 }

@@ -15,9 +15,12 @@ namespace Game::CameraControl {
 class CameraTargetPoint final : public Engine::Component {
 public:
     Engine::Vector3 Position() const;
+    /// Moves the point, as the screen changes what it takes to show the thing, and tells whoever follows it.
+    void Place(Engine::Vector3 position, int size);
 
     /// The camera's size there.
     int Size = 1;
+    Engine::Event<> Moved;
 };
 
 /// Flies the camera to a point and back. From remembering until it is back, the player cannot move it.
@@ -33,7 +36,8 @@ public:
 
     /// On the way back, the place to return to stays the one that the camera was heading for.
     void RememberCurrentPosition();
-    /// Takes over from a flight that is under way.
+    /// Takes over from a flight that is under way. Until the camera goes back, it flies there again whenever the point
+    /// moves.
     void MoveToTarget(const CameraTargetPoint& targetPoint, bool rememberPosition);
     void ReturnToRememberedPosition();
 
@@ -48,6 +52,7 @@ private:
     float _rememberCameraSize = 1;
     Engine::JobHandle _flyingOut;
     Engine::JobHandle _flyingBack;
+    Engine::Subscription _followingTarget;
 };
 
 class CameraStartPosition final : public Engine::Component, public Zelt::Initialization::IInitiation {

@@ -28,9 +28,14 @@ public:
         Engine::Text& Countdown;
         Object& Done;
         Engine::Button& Collect;
+        Engine::Button& Close;
     };
     explicit AdCard(Setup setup) : Window(setup.Frame), _setup(std::move(setup)) {
         _following = _setup.Presenter.CardChanged.Subscribe([this] { Show(); });
+        // The click comes when the finger lifts, which may be after the end: the ad is skipped from the moment the
+        // finger comes down.
+        _following +=
+            _setup.Close.LookChanged.Subscribe([this] { _setup.Presenter.HoldCountdown(_setup.Close.IsPressed()); });
     }
 
     void Close() override {
@@ -113,7 +118,7 @@ void BuildCard(Object& layer, AdPresenter& presenter) {
     Label(frame.Body, "Note", "ads.card.note", NoteText.Centered());
     Engine::Button& collect = TextButton(frame.Body, "Collect", "ads.card.collect").Button;
     frame.Setup.CloseButtons.push_back(&collect);
-    frame.Root.Add<AdCard>({frame.Setup, presenter, network, countdown, done, collect});
+    frame.Root.Add<AdCard>({frame.Setup, presenter, network, countdown, done, collect, frame.Close});
 }
 
 UI::LoadingAds& BuildLoadingOverlay(Object& layer) {

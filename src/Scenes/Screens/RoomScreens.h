@@ -60,7 +60,7 @@ RoomScreens BuildRoomScreens(const Screens& screens);
 // Its pieces.
 
 RoomWindowParts BuildRoomWindow(const Screens& screens);
-/// What the window measures with that room in it, in design units.
+/// What the window measures with that room in it, in design units: with an administrator, on the taller of its tabs.
 float RoomWindowHeight(const Game::Data::Configs::RoomConfig& room);
 RoomOpeningParts BuildRoomOpeningWindow(const Screens& screens);
 Game::UI::Windows::Room::AdministratorTab& BuildAdministratorPage(const Screens& screens, Engine::Object& page);

@@ -23,20 +23,17 @@ constexpr float ListHeight = 2 * TileHeight + Gap + 24;
 constexpr float CardHeight = 356;
 constexpr float ActionWidth = 330;
 
-/// Lets the list be as tall as its tiles, up to two rows. Beside a second page it always has room for both, so that
-/// the window keeps its height from tab to tab.
+/// Lets the list be as tall as its tiles, up to two rows, so that no blank band stands between it and the tabs.
 class FitsTiles final : public Engine::Element {
 public:
-    FitsTiles(const Engine::ScrollView& list, const IState& hasSecondPage)
-        : _list(list), _hasSecondPage(hasSecondPage) {}
+    explicit FitsTiles(const Engine::ScrollView& list) : _list(list) {}
 
     float PreferredHeight(float width) const override {
-        return _hasSecondPage.IsOn() ? ListHeight : std::min(_list.Content().PreferredHeight(width), ListHeight);
+        return std::min(_list.Content().PreferredHeight(width), ListHeight);
     }
 
 private:
     const Engine::ScrollView& _list;
-    const IState& _hasSecondPage;
 };
 
 RoomMetricsDisplay& BuildMetrics(Object& body) {
@@ -159,7 +156,7 @@ RoomWindowParts BuildRoomWindow(const Screens& screens) {
     Object& upgrades = Column(frame.Body, "Upgrades", {.Spacing = SmallGap});
     const CardParts card = BuildCard(upgrades);
     const ScrollParts list = ScrollGrid(upgrades, "List", TilesInRow, TileHeight, {});
-    list.View.Owner().Add<FitsTiles>(list.View, hasAdministrator);
+    list.View.Owner().Add<FitsTiles>(list.View);
     auto& content = upgrades.Add<RoomContentDisplay>({SpawnTile, list.Content, upgrades.Add<Engine::ToggleGroup>()});
 
     Object& administrator = Column(frame.Body, "Administrator", Spaced, {.Height = CardHeight + SmallGap + ListHeight});

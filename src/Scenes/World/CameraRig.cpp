@@ -68,11 +68,11 @@ private:
     void Fit() {
         const Vector2 screen = Engine::Screen::Current().Size() / Engine::Canvas::Scale();
         const Box2 free = FreePart(screen);
-        _point.Size = static_cast<int>(std::ceil(screen.y / 2 / UnitsPerMetre(free)));
+        const int size = static_cast<int>(std::ceil(screen.y / 2 / UnitsPerMetre(free)));
 
-        const Vector2 offCentre = (free.Min + free.Max - screen) * static_cast<float>(_point.Size) / screen.y;
+        const Vector2 offCentre = (free.Min + free.Max - screen) * static_cast<float>(size) / screen.y;
         const Vector3 shift = glm::transpose(Engine::View::Turn()) * Engine::Vector4(offCentre, 0, 0);
-        Owner().SetPosition(Camera::PositionToSee(_view.Target + EyeLevel - shift, CameraHeight));
+        _point.Place(Camera::PositionToSee(_view.Target + EyeLevel - shift, CameraHeight), size);
     }
 
     CameraTargetPoint& _point;

@@ -48,4 +48,8 @@ std::string ToScnString(double value, int digits) {
     return ToGeneralString(std::nearbyint(value * scale) / scale);
 }
 
+std::string WithSign(std::string_view amount) {
+    return amount.starts_with('-') ? std::string(amount) : fmt::format("+{}", amount);
+}
+
 } // namespace Zelt::ScientificNotation

@@ -1,9 +1,11 @@
 #include "Zelt/UI/MovableSideUI.h"
 
+#include "Engine/Interface/Controls.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Timing/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelt::UI::Movable {
@@ -17,13 +19,16 @@ void MovableSideUI::Slide(Tween tween) {
 }
 
 void MovableSideUIAxisX::Show(std::function<void()> callback) {
+    KeepTouches(false);
     SetPlaceActive(true);
     _setup.SideUI.Owner().SetActive(true);
     Slide(MoveTo(0).OnComplete(std::move(callback)));
 }
 
 void MovableSideUIAxisX::Hide(std::function<void()> callback) {
+    KeepTouches(true);
     const auto park = [this] {
+        KeepTouches(false);
         if (!_setup.IsAlwaysActive) {
             _setup.SideUI.Owner().SetActive(false);
         }
@@ -34,6 +39,7 @@ void MovableSideUIAxisX::Hide(std::function<void()> callback) {
 
 void MovableSideUIAxisX::SetActive(bool isActive) {
     StopSliding();
+    KeepTouches(false);
     _setup.SideUI.SetAnchoredX(isActive ? 0 : HiddenX());
     SetPlaceActive(isActive);
     Owner().SetActive(isActive);
@@ -42,6 +48,22 @@ void MovableSideUIAxisX::SetActive(bool isActive) {
 void MovableSideUIAxisX::SetPlaceActive(bool isActive) const {
     if (_setup.Place != nullptr) {
         _setup.Place->SetActive(isActive);
+    }
+}
+
+void MovableSideUIAxisX::KeepTouches(bool isKept) {
+    if (_setup.Place == nullptr) {
+        return;
+    }
+    const auto takesTouches = [](const Engine::Control* control) {
+        return control->IsActiveAndEnabled() && control->IsInteractable();
+    };
+    isKept = isKept && std::ranges::any_of(_setup.SideUI.Owner().FindAll<Engine::Control>(), takesTouches);
+    if (_cover == nullptr && isKept) {
+        _cover = &_setup.Place->Add<Engine::TouchBlocker>();
+    }
+    if (_cover != nullptr) {
+        _cover->SetEnabled(isKept);
     }
 }
 

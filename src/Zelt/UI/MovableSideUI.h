@@ -6,7 +6,8 @@
 
 namespace Engine {
 class RectTransform;
-}
+class TouchBlocker;
+} // namespace Engine
 
 namespace Zelt::UI::Movable {
 
@@ -39,7 +40,9 @@ public:
         /// Whether the panel stays active when it has slid out.
         bool IsAlwaysActive = true;
         /// What keeps the panel's room in a layout, if anything: it is active only while the panel is in sight or
-        /// on its way, so that the others close up behind a panel that is out. It may hold the panel.
+        /// on its way, so that the others close up behind a panel that is out. It may hold the panel. While a panel
+        /// that takes touches slides out, its place takes those that it no longer covers, so that a tap meant for it
+        /// never reaches what lies behind.
         Engine::Object* Place = nullptr;
     };
 
@@ -54,8 +57,11 @@ private:
     float HiddenX() const;
     Engine::Tween MoveTo(float x) const;
     void SetPlaceActive(bool isActive) const;
+    void KeepTouches(bool isKept);
 
     Setup _setup;
+    /// On the place, made when first needed.
+    Engine::TouchBlocker* _cover = nullptr;
 };
 
 /// Hidden where it stands at its creation.

@@ -74,18 +74,40 @@ TEST_F(Interface, ColumnFitsAGridAndAWrappedTextThatChangedWhileHidden) {
     EXPECT_EQ(AreaOf(column).Size().y, 160 + 150);
 }
 
-TEST_F(Interface, TextShrinksIntoItsRectangleOrSaysThatItCannot) {
-    const std::pair<const char*, bool> cases[] = {{"Upgrade", true},
-                                                  {"Verbesserung", true},
-                                                  {"Улучшить\u00A0é", true},
-                                                  {"Far too long a text for this", false},
-                                                  {"漢", false}};
-    auto& text = At(Page, {100, 100}, {200, 60}).Add<Text>();
-    for (const auto& [value, fits] : cases) {
-        text.SetText(value);
-        ASSERT_EQ(text.Fits(), fits) << value;
-        ASSERT_FALSE(Drawn().empty());
-        EXPECT_EQ(Drawn().back().Area.Max.x <= 302, fits || text.Value() == "漢") << value;
+TEST_F(Interface, TextStaysInItsRectangleAtAnyLengthAndSaysWhenItIsTooLong) {
+    const std::string sentence(120, 'a');
+    std::string words;
+    while (words.size() < 120) {
+        words += "Markthalle ";
+    }
+    const std::tuple<std::string, bool, bool> cases[] = {{"Upgrade", false, true},
+                                                         {"Verbesserung", false, true},
+                                                         {"Улучшить\u00A0é", false, true},
+                                                         {"Far too long a text for this", false, false},
+                                                         {words, false, false},
+                                                         {words, true, false},
+                                                         {sentence, false, false},
+                                                         {std::string(5000, 'W'), true, false},
+                                                         {"漢", false, false}};
+    const Box2 room{{100, 100}, {300, 160}};
+    Object* previous = nullptr;
+    for (const auto& [value, wraps, fits] : cases) {
+        SCOPED_TRACE(value.substr(0, 30));
+        if (previous != nullptr) {
+            previous->SetActive(false);
+        }
+        previous = &At(Page, room.Min, room.Size());
+        auto& text = previous->Add<Text>(TextStyle{.Wraps = wraps}, value);
+        EXPECT_EQ(text.Fits(), fits);
+        const auto quads = Drawn();
+        ASSERT_FALSE(quads.empty());
+        for (const Quad& quad : quads) {
+            // A glyph's picture has a border of a pixel or two around its ink.
+            ASSERT_GE(quad.Area.Min.x, room.Min.x - 2);
+            ASSERT_LE(quad.Area.Max.x, room.Max.x + 2);
+            ASSERT_GE(quad.Area.Min.y, room.Min.y - 2);
+            ASSERT_LE(quad.Area.Max.y, room.Max.y + 2);
+        }
     }
 }
 

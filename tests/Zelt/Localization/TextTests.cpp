@@ -88,6 +88,14 @@ TEST(Texts, AmountsAreShort) {
     EXPECT_EQ(ToScnString(1500, 2), "1.50K");
 }
 
+TEST(Texts, AChangeHasOneSign) {
+    const std::pair<double, const char*> cases[] = {
+        {5, "+5"}, {-1, "-1"}, {0, "+0"}, {-0.001, "+0"}, {1500, "+1.50K"}, {-1234, "-1.23K"}, {-0.25, "-0.25"}};
+    for (const auto& [change, text] : cases) {
+        EXPECT_EQ(WithSign(ToScnString(change, 2)), text) << change;
+    }
+}
+
 TEST(Texts, ALargeAmountIsSavedAsMantissaAndOrder) {
     for (const auto& [value, order] :
          {std::pair{0.0, 0}, {-1e20, 0}, {1e14, 0}, {1e15, 1}, {2e17, 3}, {DBL_MAX, 294}}) {

@@ -1,4 +1,6 @@
 #include "Engine/Drawing/WorldSprite.h"
+#include "Engine/Interface/Controls.h"
+#include "Engine/Interface/EventSystem.h"
 #include "Engine/Interface/Graphics.h"
 #include "Support/CanvasTest.h"
 #include "Zelt/Common/Preview/PreviewQueues.h"
@@ -153,6 +155,30 @@ TEST_F(AnimationTest, SidePanelsSlideAndAShowOvertakesAHide) {
     Page.Add<MovableSideUiAxisY>({top, MovableSideUiAxisY::MoveType::Down}).Show();
     Wait(0.3);
     EXPECT_EQ(top.AnchoredY(), 700);
+}
+
+TEST_F(AnimationTest, APanelSlidingAwayKeepsTheTouchesMeantForItFromWhatLiesBehind) {
+    using namespace Movable;
+    using Engine::EventSystem;
+    // The edge that leaves its place first.
+    const Engine::Vector2 edge{190, 50};
+    for (const bool isButton : {true, false}) {
+        SCOPED_TRACE(isButton);
+        Object& place = At(Page, {0, 0});
+        Object& panel = At(place, {0, 0});
+        panel.Add<Engine::Button>().SetEnabled(isButton);
+        auto& side = panel.Add<MovableSideUIAxisX>(
+            {.SideUI = Engine::RectTransform::Of(panel), .Move = MovableSideUIAxisX::MoveType::Right, .Place = &place});
+        side.Hide();
+        Wait(0.1);
+        EXPECT_EQ(EventSystem::IsOverInterface(edge), isButton);
+        Wait(0.3);
+        EXPECT_FALSE(EventSystem::IsOverInterface(edge));
+        side.Show();
+        Wait(0.3);
+        EXPECT_EQ(EventSystem::HitTest(edge), isButton ? &panel : nullptr);
+        place.SetActive(false);
+    }
 }
 
 TEST_F(AnimationTest, ItemShownDuringItsFadeOutStaysAndListensOnce) {

@@ -33,8 +33,10 @@ std::string IncreasePart(ImprovedBonusType type, double increase) {
     if (type == ImprovedBonusType::Null) {
         return ValuePart(type, increase);
     }
-    const char* sign = type == ImprovedBonusType::Time ? "" : "+";
-    return fmt::format(" <color=#68F500>{}{}</color>", sign, ValuePart(type, increase));
+    // A time is shown as it is: the "s" says what it is, and a shorter time has its minus.
+    const std::string amount = ValuePart(type, increase);
+    return fmt::format(" <color=#68F500>{}</color>",
+                       type == ImprovedBonusType::Time ? amount : Zelt::ScientificNotation::WithSign(amount));
 }
 
 } // namespace
@@ -50,12 +52,14 @@ void ImprovedEnergyCostsDisplay::Render(int costs) {
     const auto& level = _improvedState->Upgrade.Level;
     if (level.Value() == 0) {
         // It uses nothing yet, and its first level brings the whole of its base use.
-        _energyCostsDisplay.SetText(fmt::format("<color=#FF5858>+{}</color>", config.Energy));
+        _energyCostsDisplay.SetText(fmt::format("<color=#FF5858>{}</color>",
+                                                Zelt::ScientificNotation::WithSign(std::to_string(config.Energy))));
         return;
     }
-    _energyCostsDisplay.SetText(level.IsMax()
-                                    ? std::to_string(costs)
-                                    : fmt::format("{} <color=#FF5858>+{}</color>", costs, config.IncreaseEnergy));
+    _energyCostsDisplay.SetText(
+        level.IsMax() ? std::to_string(costs)
+                      : fmt::format("{} <color=#FF5858>{}</color>", costs,
+                                    Zelt::ScientificNotation::WithSign(std::to_string(config.IncreaseEnergy))));
 }
 
 void ImprovementStateDisplay::Set(const Improved::ImprovedState& improvedState) {
