@@ -151,6 +151,39 @@ void CheckModel(std::string_view key, const std::string& model) {
     }
 }
 
+void CheckFigure(std::string_view key, const std::string& model) {
+    if (!model.empty()) {
+        Naming(key, [&] { Engine::Model::LoadFigure(model); });
+    }
+}
+
+/// Every item at its fullest look, each piece of it, and the fixtures; the item that takes the room over its share is
+/// the one named.
+void CheckRoomBudget(const World::RoomPlan& room) {
+    using Engine::Model;
+    std::size_t triangles = room.Fixtures.empty() ? 0 : Model::Load(room.Fixtures).Triangles;
+    const auto add = [&](const World::ItemPlan& item, const std::string& key) {
+        std::size_t most = 0;
+        for (int look = 1; look <= item.LookCount(); ++look) {
+            most = std::max(most, Model::Load(item.LookModel(look)).Triangles);
+        }
+        triangles += most * item.Pieces.size();
+        if (triangles > Model::MostTriangles) {
+            throw Engine::Error(
+                "{}.Model: at its fullest the room would have {} triangles or more, but one may have {} "
+                "at most (Models/README.md, Budget)",
+                key, triangles, Model::MostTriangles);
+        }
+    };
+    add(room.Improvement, "Improvement");
+    for (std::size_t i = 0; i < room.ServicePlaces.size(); ++i) {
+        add(room.ServicePlaces[i], fmt::format("ServicePlaces[{}]", i));
+    }
+    for (std::size_t i = 0; i < room.Contents.size(); ++i) {
+        add(room.Contents[i], fmt::format("Contents[{}]", i));
+    }
+}
+
 /// What the scenery and the items' looks need is read by Obstacles; these are the other models of the plan.
 void CheckModelsAndColors(const World::FloorPlan& plan) {
     static constexpr std::string_view Slots[] = {"Floor", "Tile", "Trim", "Wall"};
@@ -165,14 +198,15 @@ void CheckModelsAndColors(const World::FloorPlan& plan) {
         }
         CheckModel("Office.Model", site.Office.Model);
         for (std::size_t i = 0; i < site.Office.Managers.size(); ++i) {
-            CheckModel(fmt::format("Office.Managers[{}].Model", i), site.Office.Managers[i].Model);
+            CheckFigure(fmt::format("Office.Managers[{}].Model", i), site.Office.Managers[i].Model);
         }
     });
     for (const World::RoomPlan& room : plan.Rooms) {
         Naming(room.File, [&] {
             CheckModel("Emblem", room.Emblem);
-            CheckModel("StaffModel", room.StaffModel);
-            CheckModel("AdministratorModel", room.AdministratorModel);
+            CheckFigure("StaffModel", room.StaffModel);
+            CheckFigure("AdministratorModel", room.AdministratorModel);
+            CheckRoomBudget(room);
             for (const auto& [slot, color] : room.Colors) {
                 const std::string key = fmt::format("Colors.{}", slot);
                 if (std::ranges::find(Slots, slot) == std::end(Slots)) {
@@ -188,7 +222,7 @@ void CheckFloorPlan() {
     const World::FloorPlan plan = World::FloorPlan::Load();
     plan.CheckAgainstConfigurations();
     plan.CheckEveryRoomCanBeReached();
-    World::Obstacles(plan);
+    World::CheckSpotsAreClear(plan);
     CheckModelsAndColors(plan);
     World::LoadCrowdPlan();
 }

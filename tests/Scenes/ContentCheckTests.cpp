@@ -88,6 +88,44 @@ const Mistake Mistakes[] = {
      "-2147483648 to 2147483647"},
     {"Data/DeliveryCars/2-Pickup.json", R"("Id": 2,)", R"("Id": 1,)",
      "Data/DeliveryCars/2-Pickup.json: Id: 1 is used twice, first in Data/DeliveryCars/1-Trike.json"},
+    // Budgets.
+    {"Models/Grocer/Apples.json", R"("Repeat": [2, 1, 2])", R"("Repeat": [200, 200, 200])",
+     "Models/Grocer/Apples.json: Shapes[1]: the model would have 192000016 triangles or more, but one may have 15000 "
+     "at most"},
+    {"Models/Grocer/Apples.json", R"("Repeat": [2, 1, 2])", R"("Repeat": [20, 20, 20])",
+     "Models/Grocer/Apples.json: Shapes[1]: the model would have 192016 triangles or more"},
+    {"Models/Grocer/Apples.json", R"("Repeat": [2, 1, 2])", R"("Repeat": [5, 1, 5])",
+     "Building/Rooms/05-Grocer.json: Contents[3].Model: at its fullest the room would have"},
+    {"Models/People/Visitors/Granny.json", R"("Shapes": [)",
+     R"("Shapes": [{"Sphere": 0.1, "Sides": 20, "Color": "Gold"},)",
+     "Building/Visitors.json: Kinds[2].Model: Models/People/Visitors/Granny.json: the figure has"},
+    // Directions and ranges.
+    {"Building/Site.json", R"("MinimumSize": 9, "MaximumSize": 42)", R"("MinimumSize": 42, "MaximumSize": 9)",
+     "Building/Site.json: Camera.MinimumSize: 42 is above Size, 20"},
+    {"Data/Rooms/03-Grocer.json", R"("Bonus": 30, "IncreaseBonus": 15)", R"("Bonus": 30, "IncreaseBonus": -1)",
+     "Data/Rooms/03-Grocer.json: Content[0].IncreaseBonus: no level may make a bonus of the type ServiceProfit "
+     "smaller"},
+    {"Data/Rooms/03-Grocer.json", R"("IncreaseBonus": -0.2)", R"("IncreaseBonus": 0.2)",
+     "Data/Rooms/03-Grocer.json: ServicePlaces[0].IncreaseBonus: no level may make a bonus of the type Time larger"},
+    {"Services/Reminders.json", R"({"Hours": 2})", R"({"Hours": -2})",
+     "Services/Reminders.json: Values[0].TimeNotification.Hours: expected a number of 0 or more"},
+    {"Services/Reminders.json", R"({"Hours": 2})", R"({"Hours": 0})",
+     "Services/Reminders.json: Values[0].TimeNotification: the reminder must come some time after"},
+    {"Models/Cafe/Emblem.json", R"("Depth": 0.1)", R"("Depth": -0.1)",
+     "Models/Cafe/Decor1.json: Shapes[0].Group[3].Model: Models/Cafe/Emblem.json: Shapes[5].Depth: expected a "
+     "number above 0"},
+    {"Models/FrontHall/Bin1.json", R"({"Model": "Props/Bin1"})", "",
+     "Models/FrontHall/Bin1.json: Shapes: expected a shape at least"},
+    {"Building/Rooms/05-Grocer.json", R"("Administrator": [1, 8.1, 90])", R"("Administrator": [8.5, 8.3, 90])",
+     "Building/Rooms/05-Grocer.json: Administrator: somebody stands there, inside what blocks the floor, of "
+     "Building/Rooms/05-Grocer.json: ServicePlaces[0]"},
+    {"Models/Street/Gardens.json", R"("At": [-30, -0.12, 3])", R"("At": [-9, -0.12, -17])",
+     "Building/Site.json: Scenery[2]: Models/Street/Gardens.json: Shapes[0] stands at [-9.00, -17.00], inside the "
+     "room of Building/Rooms/05-Grocer.json"},
+    {"Building/Rooms/09-MiddleHall.json", R"("Seconds": [10, 20])", R"("Seconds": [0, 0])",
+     "Building/Rooms/09-MiddleHall.json: Contents[0].Seconds: expected the least and the most, both above 0"},
+    {"Building/Rooms/09-MiddleHall.json", R"("Visits": [1, 2])", R"("Visits": [0, 0])",
+     "Building/Rooms/09-MiddleHall.json: Visits: expected the least and the most, both above 0"},
 };
 
 class ContentCheck : public testing::Test {

@@ -168,7 +168,7 @@ TEST_F(TwoRooms, AMistakeIsReportedWithItsFileAndKey) {
          "Contents[0].Seconds: the key is missing"},
         {sound + R"("Contents": [{"Id": 1, "Name": "Rack", "Model": "Rack", "Pieces": [[1, 1]], "Stands": [[0, 1]],
             "Seconds": [0, 4]}])",
-         "Rack: its seconds"},
+         "Contents[0].Seconds: expected the least and the most"},
         {sound + R"("Gathering": [1, 1, 1, 1], "ServicePlaces": [{"Id": 1, "Name": "Till", "Model": "Till",
             "Pieces": [[1, 1]], "Staff": [0, 0], "Queue": [], "Exit": [0, 1]}])",
          "Till: it needs one piece and a queue"},

@@ -190,9 +190,16 @@ void JsonValue::Fail(std::string_view problem) const {
     throw Error("{}: {}", Path(), problem);
 }
 
-void JsonValue::FailMissing(std::string_view key) const {
+void JsonValue::FailAt(std::string_view key, std::string_view problem) const {
+    if (const auto value = Find(key)) {
+        value->Fail(problem);
+    }
     const std::string path = Path();
-    throw Error("{}{}{}: the key is missing", path, path.empty() ? "" : ".", key);
+    throw Error("{}{}{}: {}", path, path.empty() ? "" : ".", key, problem);
+}
+
+void JsonValue::FailMissing(std::string_view key) const {
+    FailAt(key, "the key is missing");
 }
 
 JsonValue JsonValue::Child(const void* node, std::string_view key, std::size_t index) const {
