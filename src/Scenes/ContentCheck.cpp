@@ -12,6 +12,7 @@
 #include "Scenes/Screens/SettingsScreen.h"
 #include "Scenes/World/Crowd.h"
 #include "Scenes/World/FloorPlan.h"
+#include "Scenes/World/Scenery.h"
 #include "Scenes/World/Walkways.h"
 #include "Services/Payments.h"
 #include "Zelt/Common/ListHolder.h"
@@ -153,7 +154,7 @@ void CheckModel(std::string_view key, const std::string& model) {
 
 void CheckFigure(std::string_view key, const std::string& model) {
     if (!model.empty()) {
-        Naming(key, [&] { Engine::Model::LoadFigure(model); });
+        Naming(key, [&] { World::CheckFigure(model, "Animations/Staff"); });
     }
 }
 

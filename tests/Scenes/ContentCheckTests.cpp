@@ -23,14 +23,16 @@ std::optional<std::string> FailureOf(const std::string& content) {
 }
 
 /// One mistake in a copy of the game's content: the first `From` in the file becomes `To`, or the file or folder goes
-/// if both are empty.
+/// if both are empty. Without `From`, the file is new and holds `To`, or is a symbolic link if `To` starts with "-> ".
 struct Mistake {
     std::string_view File;
     std::string_view From;
     std::string_view To;
-    /// How the line starts.
+    /// How the line starts, or "it passes".
     std::string_view Failure;
 };
+
+constexpr std::string_view LinkTo = "-> ";
 
 const Mistake Mistakes[] = {
     // Files that content names.
@@ -122,10 +124,24 @@ const Mistake Mistakes[] = {
     {"Models/Street/Gardens.json", R"("At": [-30, -0.12, 3])", R"("At": [-9, -0.12, -17])",
      "Building/Site.json: Scenery[2]: Models/Street/Gardens.json: Shapes[0] stands at [-9.00, -17.00], inside the "
      "room of Building/Rooms/05-Grocer.json"},
+    {"Animations/Visitor.json", R"("LeftLeg")", R"("LeftLgg")",
+     "Building/Visitors.json: Kinds[0].Model: Animations/Visitor.json: [0].Tracks[0].Part: \"LeftLgg\" is no part of "
+     "Models/People/Visitors/Neighbour.json, whose parts are "},
     {"Building/Rooms/09-MiddleHall.json", R"("Seconds": [10, 20])", R"("Seconds": [0, 0])",
      "Building/Rooms/09-MiddleHall.json: Contents[0].Seconds: expected the least and the most, both above 0"},
     {"Building/Rooms/09-MiddleHall.json", R"("Visits": [1, 2])", R"("Visits": [0, 0])",
      "Building/Rooms/09-MiddleHall.json: Visits: expected the least and the most, both above 0"},
+    // Names and messages.
+    {"Data/Rooms/03-Grocer.json", R"("OpenPrice": 2500,)", R"("OpenPrice": 1e400,)",
+     "Data/Rooms/03-Grocer.json: OpenPrice: not valid JSON at line 4: number overflow"},
+    {"Models/Grocer/Loop", "", "-> Loop", "Models/Grocer/Loop/: the folder cannot be read: Too many levels"},
+    {"Models/Grocer/Loop", "", "-> ..", "Models/Grocer/Loop/: the folder leads back to Models/, round and round"},
+    {"Icons/Title/Tree.svg", "", "", "Icons/Title/Tree.svg: the file is missing"},
+    {"Data/Missions/.DS_Store", "", "\x01\x02", "it passes"},
+    {"Data/Missions/Notes", "", "Group 3 is next.", "it passes"},
+    {"Models/Grocer/._Apples.json", "", "\x01\x02", "it passes"},
+    {"Data/Missions/1/01.json", R"("GroupId": 1,)", R"("GroupId": 2,)",
+     "Data/Missions/1/01.json: GroupId: it must be 1, the number of the folder, which makes the group"},
 };
 
 class ContentCheck : public testing::Test {
@@ -142,6 +158,10 @@ protected:
         const std::string file = Content / mistake.File;
         if (mistake.From.empty() && mistake.To.empty()) {
             EXPECT_TRUE(fs::remove_all(file) > 0) << file;
+        } else if (mistake.From.empty() && mistake.To.starts_with(LinkTo)) {
+            fs::create_directory_symlink(mistake.To.substr(LinkTo.size()), file);
+        } else if (mistake.From.empty()) {
+            Content.Write(mistake.File, mistake.To);
         } else {
             std::string text = Engine::ReadFile(file).value();
             const std::size_t at = text.find(mistake.From);

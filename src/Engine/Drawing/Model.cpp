@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <limits>
 #include <set>
 
@@ -400,12 +399,9 @@ std::vector<std::string> Model::List(std::string_view folder) {
     const Resources& resources = Resources::Current();
     std::vector<std::string> paths = resources.List(folder);
     std::erase(paths, PalettePath);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(resources.FileOf(folder, ""), error)) {
-        if (entry.is_directory()) {
-            const auto below = List((std::filesystem::path(folder) / entry.path().filename()).string());
-            paths.insert(paths.end(), below.begin(), below.end());
-        }
+    for (const std::string& below : resources.Folders(folder)) {
+        const auto models = List(below);
+        paths.insert(paths.end(), models.begin(), models.end());
     }
     std::ranges::sort(paths);
     return paths;
