@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Drawing/Model.h"
 #include "Engine/Storage/Resources.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/World/Animator.h"
 #include "Game/Core/Saving/AesEncryption.h"
 #include "Game/Data/Catalogue.h"
@@ -67,7 +68,13 @@ Texts ReadTexts(std::string_view language) {
     }
     for (const auto& entry : Resources::Current().Load<Table>(path).Values) {
         Naming(texts.File, [&] {
-            Naming(entry.Key, [&] { Zelt::Localization::PlaceholdersOf(entry.Value); });
+            Naming(entry.Key, [&] {
+                if (entry.Value.empty()) {
+                    throw Engine::Error("the text is empty");
+                }
+                Zelt::Localization::PlaceholdersOf(entry.Value);
+                Engine::CheckRichText(entry.Value);
+            });
             if (!texts.Values.try_emplace(LowerCase(entry.Key), entry.Value).second) {
                 throw Engine::Error("{}: the key is there twice", entry.Key);
             }

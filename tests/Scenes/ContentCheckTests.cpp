@@ -73,6 +73,15 @@ const Mistake Mistakes[] = {
      "Data/Missions/1/01.json: Description: \"mission.open_rom\" is not a key"},
     {"Services/Reminders.json", "\"reminder.tills\"", "\"reminder.till\"",
      "Services/Reminders.json: Values[0].KeyLocTitle: \"reminder.till\" is not a key"},
+    {"Localization/German.json", "der <color=#FFC64D>Marigold", "der <colr=#FFC64D>Marigold",
+     "Localization/German.json: tutorial.welcome: <colr=#FFC64D>: not one of the tags <color=#RRGGBB>, </color> and "
+     "<alpha=#AA>"},
+    {"Localization/German.json", "Marigold Mall</color>", "Marigold Mall",
+     "Localization/German.json: tutorial.welcome: the text ends in a colour; it needs a </color>"},
+    {"Localization/English.json", R"("Value": "Grocer")", R"("Value": "")",
+     "Localization/English.json: room.grocer: the text is empty"},
+    {"Services/Prices.json", R"("gems_1": "$0.99")", R"("gems_1": "")",
+     "Services/Prices.json: gems_1: the price is empty"},
     // The shape of the files.
     {"Data/Missions/2", "", "", "Data/Missions/3/: the groups are numbered from 1 without gaps"},
     {"Data/Rooms/03-Grocer.json", R"("OpenPrice": 2500,)", R"("OpenPrice": 2500, "OpenPrice": 250,)",
