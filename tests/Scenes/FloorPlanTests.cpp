@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace Scenes::World {
 namespace {
 
@@ -47,8 +49,14 @@ std::vector<Destination> DestinationsIn(const RoomPlan& room) {
     return destinations;
 }
 
+/// The game's, or the folder that MARIGOLD_CONTENT names, so that an author can try a mall of their own.
+std::string ContentToWalk() {
+    const char* folder = std::getenv("MARIGOLD_CONTENT");
+    return folder != nullptr ? folder : "";
+}
+
 TEST(FloorPlan, EverySpotCanBeReachedFromTheDoor) {
-    const Support::TestRun run;
+    const Support::TestRun run({.ContentFolder = ContentToWalk()});
     const FloorPlan plan = FloorPlan::Load();
     const Engine::NavMesh mesh(Floors(plan), Obstacles(plan));
     const StreetPlan& street = plan.Site.Street;
