@@ -113,6 +113,8 @@ const Mistake Mistakes[] = {
     // Directions and ranges.
     {"Building/Site.json", R"("MinimumSize": 9, "MaximumSize": 42)", R"("MinimumSize": 42, "MaximumSize": 9)",
      "Building/Site.json: Camera.MinimumSize: 42 is above Size, 20"},
+    {"Building/Site.json", R"("Size": 20)", R"("Size": 0)",
+     "Building/Site.json: Camera.Size: expected a number above 0"},
     {"Data/Rooms/03-Grocer.json", R"("Bonus": 30, "IncreaseBonus": 15)", R"("Bonus": 30, "IncreaseBonus": -1)",
      "Data/Rooms/03-Grocer.json: Content[0].IncreaseBonus: no level may make a bonus of the type ServiceProfit "
      "smaller"},

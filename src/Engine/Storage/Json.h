@@ -287,9 +287,12 @@ void ReadJson(const JsonValue& json, T& record) {
         using Field = std::remove_cvref_t<decltype(record.*field.pointer)>;
         if (const auto value = json.Find(field.name)) {
             ReadJson(*value, record.*field.pointer);
-            if (json.IsStrict()) {
-                if (const std::optional<Meaning> meaning = MeaningOf<T>(field.name)) {
-                    RequireMeaning(*value, record.*field.pointer, *meaning);
+            // A record without senses has none in its bases either, since it would see theirs as its own.
+            if constexpr (requires { T::Senses; }) {
+                if (json.IsStrict()) {
+                    if (const std::optional<Meaning> meaning = MeaningOf<T>(field.name)) {
+                        RequireMeaning(*value, record.*field.pointer, *meaning);
+                    }
                 }
             }
         } else if (json.IsStrict() && !IsOptionalField<Field> && !IsOptionalKey<T>(field.name)) {
