@@ -17,31 +17,37 @@ Engine::Footprint FootprintOf(const Area& area) {
     return {.Center = area.Middle(), .Size = area.Size()};
 }
 
-/// A footprint, and what it is of, for messages: a file and a key.
+/// A footprint, and what it is of, for messages: a file and a key among the sources.
 struct Blocker {
     Engine::Footprint Ground;
-    std::string What;
+    std::size_t Source = 0;
 };
 
-void AddModel(std::vector<Blocker>& blockers, const std::string& model, const std::vector<Spot>& spots,
-              const std::string& what) {
+struct Blockers {
+    std::vector<Blocker> Grounds;
+    std::vector<std::string> Sources;
+};
+
+void AddModel(Blockers& blockers, const std::string& model, const std::vector<Spot>& spots, std::string what) {
+    blockers.Sources.push_back(std::move(what));
     for (const Engine::Footprint& local : Engine::Model::Load(model).Obstacles()) {
         for (const Spot& spot : spots) {
-            blockers.push_back(
-                {{spot.Carry({local.Center}).Position, local.Size, spot.Rotation() * local.Rotation}, what});
+            blockers.Grounds.push_back(
+                {{spot.Carry({local.Center}).Position, local.Size, spot.Rotation() * local.Rotation},
+                 blockers.Sources.size() - 1});
         }
     }
 }
 
-void AddItem(std::vector<Blocker>& blockers, const ItemPlan& item, const std::string& what) {
+void AddItem(Blockers& blockers, const ItemPlan& item, const std::string& what) {
     for (int look = 1; look <= item.LookCount(); ++look) {
         AddModel(blockers, item.LookModel(look), item.Pieces, what);
     }
 }
 
 /// All that blocks the floor but the figures, each with the key that puts it there.
-std::vector<Blocker> Furniture(const FloorPlan& plan) {
-    std::vector<Blocker> blockers;
+Blockers Furniture(const FloorPlan& plan) {
+    Blockers blockers;
     const std::string site = Engine::Resources::NameOf("Building/Site");
     Naming(site, [&] {
         for (std::size_t i = 0; i < plan.Site.Scenery.size(); ++i) {
@@ -50,8 +56,9 @@ std::vector<Blocker> Furniture(const FloorPlan& plan) {
         }
     });
     for (const RoomPlan& room : plan.Rooms) {
+        blockers.Sources.push_back(fmt::format("{}: a wall", room.File));
         for (const Wall& wall : plan.WallsOf(room)) {
-            blockers.push_back({FootprintOf(wall.Ground), fmt::format("{}: a wall", room.File)});
+            blockers.Grounds.push_back({FootprintOf(wall.Ground), blockers.Sources.size() - 1});
         }
         Naming(room.File, [&] {
             const auto what = [&room](std::string_view key) { return fmt::format("{}: {}", room.File, key); };
@@ -75,6 +82,10 @@ std::vector<Blocker> Furniture(const FloorPlan& plan) {
 /// Well inside it, not on its edge, where a figure may stand back to back with it.
 bool IsWithin(const Engine::Footprint& ground, Engine::Vector3 point) {
     constexpr float edge = 0.05F;
+    const float reach = (ground.Size.x + ground.Size.y) / 2;
+    if (std::abs(point.x - ground.Center.x) > reach || std::abs(point.z - ground.Center.z) > reach) {
+        return false;
+    }
     const Engine::Vector3 local = glm::conjugate(ground.Rotation) * (point - ground.Center);
     return std::abs(local.x) < ground.Size.x / 2 - edge && std::abs(local.z) < ground.Size.y / 2 - edge;
 }
@@ -129,7 +140,7 @@ std::vector<Engine::Footprint> Floors(const FloorPlan& plan) {
 
 std::vector<Engine::Footprint> Obstacles(const FloorPlan& plan) {
     std::vector<Engine::Footprint> obstacles;
-    for (const Blocker& blocker : Furniture(plan)) {
+    for (const Blocker& blocker : Furniture(plan).Grounds) {
         obstacles.push_back(blocker.Ground);
     }
     for (const RoomPlan& room : plan.Rooms) {
@@ -141,12 +152,12 @@ std::vector<Engine::Footprint> Obstacles(const FloorPlan& plan) {
 }
 
 void CheckSpotsAreClear(const FloorPlan& plan) {
-    const std::vector<Blocker> blockers = Furniture(plan);
+    const Blockers blockers = Furniture(plan);
     const auto requireClear = [&](std::string_view file, const Stand& stand) {
-        for (const Blocker& blocker : blockers) {
+        for (const Blocker& blocker : blockers.Grounds) {
             if (IsWithin(blocker.Ground, stand.Position)) {
                 throw Engine::Error("{}: {}: somebody stands there, inside what blocks the floor, of {}", file,
-                                    stand.Key, blocker.What);
+                                    stand.Key, blockers.Sources[blocker.Source]);
             }
         }
     };
