@@ -75,6 +75,10 @@ std::vector<std::string> Resources::Folders(std::string_view folder) const {
                             FolderName(around.string()));
             }
         }
+        std::error_code ignored;
+        if (fs::equivalent(entry.path(), _folder, ignored)) {
+            throw Error("{}: the folder leads back to the content folder, round and round", FolderName(path));
+        }
         folders.push_back(path);
     }
     if (error && error != std::errc::no_such_file_or_directory) {
