@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Drawing/Model.h"
 #include "Engine/Storage/Resources.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/World/Animator.h"
 #include "Game/Core/Saving/AesEncryption.h"
 #include "Game/Data/Catalogue.h"
@@ -12,6 +13,7 @@
 #include "Scenes/Screens/SettingsScreen.h"
 #include "Scenes/World/Crowd.h"
 #include "Scenes/World/FloorPlan.h"
+#include "Scenes/World/Scenery.h"
 #include "Scenes/World/Walkways.h"
 #include "Services/Payments.h"
 #include "Zelt/Common/ListHolder.h"
@@ -66,7 +68,13 @@ Texts ReadTexts(std::string_view language) {
     }
     for (const auto& entry : Resources::Current().Load<Table>(path).Values) {
         Naming(texts.File, [&] {
-            Naming(entry.Key, [&] { Zelt::Localization::PlaceholdersOf(entry.Value); });
+            Naming(entry.Key, [&] {
+                if (entry.Value.empty()) {
+                    throw Engine::Error("the text is empty");
+                }
+                Zelt::Localization::PlaceholdersOf(entry.Value);
+                Engine::CheckRichText(entry.Value);
+            });
             if (!texts.Values.try_emplace(LowerCase(entry.Key), entry.Value).second) {
                 throw Engine::Error("{}: the key is there twice", entry.Key);
             }
@@ -151,6 +159,39 @@ void CheckModel(std::string_view key, const std::string& model) {
     }
 }
 
+void CheckFigure(std::string_view key, const std::string& model) {
+    if (!model.empty()) {
+        Naming(key, [&] { World::CheckFigure(model, "Animations/Staff"); });
+    }
+}
+
+/// Every item at its fullest look, each piece of it, and the fixtures; the item that takes the room over its share is
+/// the one named.
+void CheckRoomBudget(const World::RoomPlan& room) {
+    using Engine::Model;
+    std::size_t triangles = room.Fixtures.empty() ? 0 : Model::Load(room.Fixtures).Triangles;
+    const auto add = [&](const World::ItemPlan& item, const std::string& key) {
+        std::size_t most = 0;
+        for (int look = 1; look <= item.LookCount(); ++look) {
+            most = std::max(most, Model::Load(item.LookModel(look)).Triangles);
+        }
+        triangles += most * item.Pieces.size();
+        if (triangles > Model::MostTriangles) {
+            throw Engine::Error(
+                "{}.Model: at its fullest the room would have {} triangles or more, but one may have {} "
+                "at most (Models/README.md, Budget)",
+                key, triangles, Model::MostTriangles);
+        }
+    };
+    add(room.Improvement, "Improvement");
+    for (std::size_t i = 0; i < room.ServicePlaces.size(); ++i) {
+        add(room.ServicePlaces[i], fmt::format("ServicePlaces[{}]", i));
+    }
+    for (std::size_t i = 0; i < room.Contents.size(); ++i) {
+        add(room.Contents[i], fmt::format("Contents[{}]", i));
+    }
+}
+
 /// What the scenery and the items' looks need is read by Obstacles; these are the other models of the plan.
 void CheckModelsAndColors(const World::FloorPlan& plan) {
     static constexpr std::string_view Slots[] = {"Floor", "Tile", "Trim", "Wall"};
@@ -165,14 +206,15 @@ void CheckModelsAndColors(const World::FloorPlan& plan) {
         }
         CheckModel("Office.Model", site.Office.Model);
         for (std::size_t i = 0; i < site.Office.Managers.size(); ++i) {
-            CheckModel(fmt::format("Office.Managers[{}].Model", i), site.Office.Managers[i].Model);
+            CheckFigure(fmt::format("Office.Managers[{}].Model", i), site.Office.Managers[i].Model);
         }
     });
     for (const World::RoomPlan& room : plan.Rooms) {
         Naming(room.File, [&] {
             CheckModel("Emblem", room.Emblem);
-            CheckModel("StaffModel", room.StaffModel);
-            CheckModel("AdministratorModel", room.AdministratorModel);
+            CheckFigure("StaffModel", room.StaffModel);
+            CheckFigure("AdministratorModel", room.AdministratorModel);
+            CheckRoomBudget(room);
             for (const auto& [slot, color] : room.Colors) {
                 const std::string key = fmt::format("Colors.{}", slot);
                 if (std::ranges::find(Slots, slot) == std::end(Slots)) {
@@ -188,7 +230,7 @@ void CheckFloorPlan() {
     const World::FloorPlan plan = World::FloorPlan::Load();
     plan.CheckAgainstConfigurations();
     plan.CheckEveryRoomCanBeReached();
-    World::Obstacles(plan);
+    World::CheckSpotsAreClear(plan);
     CheckModelsAndColors(plan);
     World::LoadCrowdPlan();
 }

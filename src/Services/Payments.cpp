@@ -17,6 +17,10 @@ std::string LocalPayments::PriceOf(const Product& product) const {
     if (found == prices.end()) {
         throw Engine::Error("{}: {}: the product has no price", Engine::Resources::NameOf(path), product.Id);
     }
+    if (found->second.empty()) {
+        throw Engine::Error("{}: {}: the price is empty, and its button would be blank",
+                            Engine::Resources::NameOf(path), product.Id);
+    }
     return found->second;
 }
 

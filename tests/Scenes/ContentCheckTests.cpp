@@ -23,14 +23,16 @@ std::optional<std::string> FailureOf(const std::string& content) {
 }
 
 /// One mistake in a copy of the game's content: the first `From` in the file becomes `To`, or the file or folder goes
-/// if both are empty.
+/// if both are empty. Without `From`, the file is new and holds `To`, or is a symbolic link if `To` starts with "-> ".
 struct Mistake {
     std::string_view File;
     std::string_view From;
     std::string_view To;
-    /// How the line starts.
+    /// How the line starts, or "it passes".
     std::string_view Failure;
 };
+
+constexpr std::string_view LinkTo = "-> ";
 
 const Mistake Mistakes[] = {
     // Files that content names.
@@ -71,6 +73,15 @@ const Mistake Mistakes[] = {
      "Data/Missions/1/01.json: Description: \"mission.open_rom\" is not a key"},
     {"Services/Reminders.json", "\"reminder.tills\"", "\"reminder.till\"",
      "Services/Reminders.json: Values[0].KeyLocTitle: \"reminder.till\" is not a key"},
+    {"Localization/German.json", "der <color=#FFC64D>Marigold", "der <colr=#FFC64D>Marigold",
+     "Localization/German.json: tutorial.welcome: <colr=#FFC64D>: not one of the tags <color=#RRGGBB>, </color> and "
+     "<alpha=#AA>"},
+    {"Localization/German.json", "Marigold Mall</color>", "Marigold Mall",
+     "Localization/German.json: tutorial.welcome: the text ends in a colour; it needs a </color>"},
+    {"Localization/English.json", R"("Value": "Grocer")", R"("Value": "")",
+     "Localization/English.json: room.grocer: the text is empty"},
+    {"Services/Prices.json", R"("gems_1": "$0.99")", R"("gems_1": "")",
+     "Services/Prices.json: gems_1: the price is empty"},
     // The shape of the files.
     {"Data/Missions/2", "", "", "Data/Missions/3/: the groups are numbered from 1 without gaps"},
     {"Data/Rooms/03-Grocer.json", R"("OpenPrice": 2500,)", R"("OpenPrice": 2500, "OpenPrice": 250,)",
@@ -88,6 +99,60 @@ const Mistake Mistakes[] = {
      "-2147483648 to 2147483647"},
     {"Data/DeliveryCars/2-Pickup.json", R"("Id": 2,)", R"("Id": 1,)",
      "Data/DeliveryCars/2-Pickup.json: Id: 1 is used twice, first in Data/DeliveryCars/1-Trike.json"},
+    // Budgets.
+    {"Models/Grocer/Apples.json", R"("Repeat": [2, 1, 2])", R"("Repeat": [200, 200, 200])",
+     "Models/Grocer/Apples.json: Shapes[1]: the model would have 192000016 triangles or more, but one may have 15000 "
+     "at most"},
+    {"Models/Grocer/Apples.json", R"("Repeat": [2, 1, 2])", R"("Repeat": [20, 20, 20])",
+     "Models/Grocer/Apples.json: Shapes[1]: the model would have 192016 triangles or more"},
+    {"Models/Grocer/Apples.json", R"("Repeat": [2, 1, 2])", R"("Repeat": [5, 1, 5])",
+     "Building/Rooms/05-Grocer.json: Contents[3].Model: at its fullest the room would have"},
+    {"Models/People/Visitors/Granny.json", R"("Shapes": [)",
+     R"("Shapes": [{"Sphere": 0.1, "Sides": 20, "Color": "Gold"},)",
+     "Building/Visitors.json: Kinds[2].Model: Models/People/Visitors/Granny.json: the figure has"},
+    // Directions and ranges.
+    {"Building/Site.json", R"("MinimumSize": 9, "MaximumSize": 42)", R"("MinimumSize": 42, "MaximumSize": 9)",
+     "Building/Site.json: Camera.MinimumSize: 42 is above Size, 20"},
+    {"Building/Site.json", R"("Size": 20)", R"("Size": 0)",
+     "Building/Site.json: Camera.Size: expected a number above 0"},
+    {"Data/Rooms/03-Grocer.json", R"("Bonus": 30, "IncreaseBonus": 15)", R"("Bonus": 30, "IncreaseBonus": -1)",
+     "Data/Rooms/03-Grocer.json: Content[0].IncreaseBonus: no level may make a bonus of the type ServiceProfit "
+     "smaller"},
+    {"Data/Rooms/03-Grocer.json", R"("IncreaseBonus": -0.2)", R"("IncreaseBonus": 0.2)",
+     "Data/Rooms/03-Grocer.json: ServicePlaces[0].IncreaseBonus: no level may make a bonus of the type Time larger"},
+    {"Services/Reminders.json", R"({"Hours": 2})", R"({"Hours": -2})",
+     "Services/Reminders.json: Values[0].TimeNotification.Hours: expected a number of 0 or more"},
+    {"Services/Reminders.json", R"({"Hours": 2})", R"({"Hours": 0})",
+     "Services/Reminders.json: Values[0].TimeNotification: the reminder must come some time after"},
+    {"Models/Cafe/Emblem.json", R"("Depth": 0.1)", R"("Depth": -0.1)",
+     "Models/Cafe/Decor1.json: Shapes[0].Group[3].Model: Models/Cafe/Emblem.json: Shapes[5].Depth: expected a "
+     "number above 0"},
+    {"Models/FrontHall/Bin1.json", R"({"Model": "Props/Bin1"})", "",
+     "Models/FrontHall/Bin1.json: Shapes: expected a shape at least"},
+    {"Building/Rooms/05-Grocer.json", R"("Administrator": [1, 8.1, 90])", R"("Administrator": [8.5, 8.3, 90])",
+     "Building/Rooms/05-Grocer.json: Administrator: somebody stands there, inside what blocks the floor, of "
+     "Building/Rooms/05-Grocer.json: ServicePlaces[0]"},
+    {"Models/Street/Gardens.json", R"("At": [-30, -0.12, 3])", R"("At": [-9, -0.12, -17])",
+     "Building/Site.json: Scenery[2]: Models/Street/Gardens.json: Shapes[0] stands at [-9.00, -17.00], inside the "
+     "room of Building/Rooms/05-Grocer.json"},
+    {"Animations/Visitor.json", R"("LeftLeg")", R"("LeftLgg")",
+     "Building/Visitors.json: Kinds[0].Model: Animations/Visitor.json: [0].Tracks[0].Part: \"LeftLgg\" is no part of "
+     "Models/People/Visitors/Neighbour.json, whose parts are "},
+    {"Building/Rooms/09-MiddleHall.json", R"("Seconds": [10, 20])", R"("Seconds": [0, 0])",
+     "Building/Rooms/09-MiddleHall.json: Contents[0].Seconds: expected the least and the most, both above 0"},
+    {"Building/Rooms/09-MiddleHall.json", R"("Visits": [1, 2])", R"("Visits": [0, 0])",
+     "Building/Rooms/09-MiddleHall.json: Visits: expected the least and the most, both above 0"},
+    // Names and messages.
+    {"Data/Rooms/03-Grocer.json", R"("OpenPrice": 2500,)", R"("OpenPrice": 1e400,)",
+     "Data/Rooms/03-Grocer.json: OpenPrice: not valid JSON at line 4: number overflow"},
+    {"Models/Grocer/Loop", "", "-> Loop", "Models/Grocer/Loop/: the folder cannot be read: Too many levels"},
+    {"Models/Grocer/Loop", "", "-> ..", "Models/Grocer/Loop/: the folder leads back to Models/, round and round"},
+    {"Icons/Title/Tree.svg", "", "", "Icons/Title/Tree.svg: the file is missing"},
+    {"Data/Missions/.DS_Store", "", "\x01\x02", "it passes"},
+    {"Data/Missions/Notes", "", "Group 3 is next.", "it passes"},
+    {"Models/Grocer/._Apples.json", "", "\x01\x02", "it passes"},
+    {"Data/Missions/1/01.json", R"("GroupId": 1,)", R"("GroupId": 2,)",
+     "Data/Missions/1/01.json: GroupId: it must be 1, the number of the folder, which makes the group"},
 };
 
 class ContentCheck : public testing::Test {
@@ -104,6 +169,10 @@ protected:
         const std::string file = Content / mistake.File;
         if (mistake.From.empty() && mistake.To.empty()) {
             EXPECT_TRUE(fs::remove_all(file) > 0) << file;
+        } else if (mistake.From.empty() && mistake.To.starts_with(LinkTo)) {
+            fs::create_directory_symlink(mistake.To.substr(LinkTo.size()), file);
+        } else if (mistake.From.empty()) {
+            Content.Write(mistake.File, mistake.To);
         } else {
             std::string text = Engine::ReadFile(file).value();
             const std::size_t at = text.find(mistake.From);

@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace Scenes::World {
 namespace {
 
@@ -47,8 +49,14 @@ std::vector<Destination> DestinationsIn(const RoomPlan& room) {
     return destinations;
 }
 
+/// The game's, or the folder that MARIGOLD_CONTENT names, so that an author can try a mall of their own.
+std::string ContentToWalk() {
+    const char* folder = std::getenv("MARIGOLD_CONTENT");
+    return folder != nullptr ? folder : "";
+}
+
 TEST(FloorPlan, EverySpotCanBeReachedFromTheDoor) {
-    const Support::TestRun run;
+    const Support::TestRun run({.ContentFolder = ContentToWalk()});
     const FloorPlan plan = FloorPlan::Load();
     const Engine::NavMesh mesh(Floors(plan), Obstacles(plan));
     const StreetPlan& street = plan.Site.Street;
@@ -168,7 +176,7 @@ TEST_F(TwoRooms, AMistakeIsReportedWithItsFileAndKey) {
          "Contents[0].Seconds: the key is missing"},
         {sound + R"("Contents": [{"Id": 1, "Name": "Rack", "Model": "Rack", "Pieces": [[1, 1]], "Stands": [[0, 1]],
             "Seconds": [0, 4]}])",
-         "Rack: its seconds"},
+         "Contents[0].Seconds: expected the least and the most"},
         {sound + R"("Gathering": [1, 1, 1, 1], "ServicePlaces": [{"Id": 1, "Name": "Till", "Model": "Till",
             "Pieces": [[1, 1]], "Staff": [0, 0], "Queue": [], "Exit": [0, 1]}])",
          "Till: it needs one piece and a queue"},

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
+#include <limits>
 #include <set>
 
 namespace Engine {
@@ -67,6 +67,47 @@ Lengths ReadLengths(const JsonValue& json) {
         json.Fail("expected numbers above 0");
     }
     return lengths;
+}
+
+/// A number of the shape that is at least `least`, or above it unless it may be that.
+float ReadAmount(const JsonValue& json, float least, bool mayBeLeast) {
+    const auto amount = FromJson<float>(json);
+    if (amount < least || (!mayBeLeast && amount == least)) {
+        json.Fail(fmt::format("expected a number {} {}", mayBeLeast ? "of at least" : "above", least));
+    }
+    return amount;
+}
+
+/// Without overflowing: a count so large is refused anyway.
+std::size_t Times(std::size_t count, std::size_t factor) {
+    constexpr std::size_t most = std::numeric_limits<std::size_t>::max();
+    return factor != 0 && count > most / factor ? most : count * factor;
+}
+
+std::size_t Plus(std::size_t count, std::size_t more) {
+    return count > std::numeric_limits<std::size_t>::max() - more ? std::numeric_limits<std::size_t>::max()
+                                                                  : count + more;
+}
+
+/// Those of one copy of the shape, as the mesh makes them: a face of n corners is n - 2 triangles.
+std::size_t TrianglesOfOneCopy(const Shape& shape) {
+    if (shape.Included != nullptr) {
+        return shape.Included->Triangles;
+    }
+    std::size_t triangles = 0;
+    if (shape.Kind == ShapeKind::Group) {
+        for (const Shape& member : shape.Group) {
+            triangles = Plus(triangles, member.Triangles);
+        }
+        return triangles;
+    }
+    ForEachFace(shape, [&](std::span<const Vector3> corners) { triangles += corners.size() - 2; });
+    return triangles;
+}
+
+std::size_t CopiesOf(const Shape& shape) {
+    std::size_t copies = Times(Times(Times(shape.Repeat.x, shape.Repeat.y), shape.Repeat.z), shape.Around);
+    return Times(copies, (shape.IsMirroredInX ? 2 : 1) * (shape.IsMirroredInZ ? 2 : 1));
 }
 
 int ReadCount(const JsonValue& json, int least) {
@@ -142,9 +183,18 @@ void ReadOptions(const JsonValue& json, Shape& shape) {
     read("At", shape.At);
     read("Center", shape.At);
     read("Step", shape.Step);
-    read("Vary", shape.Vary);
-    read("Bevel", shape.Bevel);
-    read("Depth", shape.Size.z);
+    if (const auto vary = json.Find("Vary")) {
+        shape.Vary = ReadAmount(*vary, 0, true);
+        if (shape.Vary >= 1) {
+            vary->Fail("expected a share below 1");
+        }
+    }
+    if (const auto bevel = json.Find("Bevel")) {
+        shape.Bevel = ReadAmount(*bevel, 0, true);
+    }
+    if (const auto depth = json.Find("Depth")) {
+        shape.Size.z = ReadAmount(*depth, 0, false);
+    }
     read("Glow", shape.IsGlowing);
     read("Obstacle", shape.IsObstacle);
     read("Part", shape.Part);
@@ -220,11 +270,15 @@ Shape ReadShape(const JsonValue& json, const NamedColors& slots) {
     if (shape.Kind == ShapeKind::Group) {
         shape.Group = ReadShapes(form, innerSlots);
     }
+    shape.Triangles = Times(TrianglesOfOneCopy(shape), CopiesOf(shape));
     return shape;
 }
 
 std::vector<Shape> ReadShapes(const JsonValue& json, const NamedColors& slots) {
     std::vector<Shape> shapes;
+    if (json.ArraySize() == 0) {
+        json.Fail("expected a shape at least, or nothing would show");
+    }
     shapes.reserve(json.ArraySize());
     for (std::size_t i = 0; i < json.ArraySize(); ++i) {
         shapes.push_back(ReadShape(json.At(i), slots));
@@ -253,6 +307,14 @@ Model ReadModel(const JsonValue& json) {
         json.Fail("Shapes: the key is missing");
     }
     model.Shapes = ReadShapes(*shapes, slots);
+    for (std::size_t i = 0; i < model.Shapes.size(); ++i) {
+        model.Triangles = Plus(model.Triangles, model.Shapes[i].Triangles);
+        if (model.Triangles > Model::MostTriangles) {
+            shapes->At(i).Fail(fmt::format("the model would have {} triangles or more, but one may have {} at most, "
+                                           "as much as a room at its fullest (Models/README.md, Budget)",
+                                           model.Triangles, Model::MostTriangles));
+        }
+    }
     return model;
 }
 
@@ -322,16 +384,24 @@ const Model& Model::Load(std::string_view path) {
     return library.Models[resource];
 }
 
+const Model& Model::LoadFigure(std::string_view path) {
+    const Model& model = Load(path);
+    if (model.Triangles > MostTrianglesOfAFigure) {
+        throw Error(
+            "{}: the figure has {} triangles, but one that moves may have {} at most (Models/README.md, Budget)",
+            Resources::NameOf(fmt::format("{}{}", path.starts_with(Folder) ? "" : Folder, path)), model.Triangles,
+            MostTrianglesOfAFigure);
+    }
+    return model;
+}
+
 std::vector<std::string> Model::List(std::string_view folder) {
     const Resources& resources = Resources::Current();
     std::vector<std::string> paths = resources.List(folder);
     std::erase(paths, PalettePath);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(resources.FileOf(folder, ""), error)) {
-        if (entry.is_directory()) {
-            const auto below = List((std::filesystem::path(folder) / entry.path().filename()).string());
-            paths.insert(paths.end(), below.begin(), below.end());
-        }
+    for (const std::string& below : resources.Folders(folder)) {
+        const auto models = List(below);
+        paths.insert(paths.end(), models.begin(), models.end());
     }
     std::ranges::sort(paths);
     return paths;

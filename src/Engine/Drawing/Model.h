@@ -60,11 +60,23 @@ struct Shape {
     const Engine::Model* Included = nullptr;
     std::vector<Shape> Group;
     std::map<std::string, std::vector<std::string>, std::less<>> Colors;
+
+    /// Of all its copies, as a mesh would have them at most; counted as the shape is read.
+    std::size_t Triangles = 0;
 };
 
 struct Model {
+    /// What a room at its fullest may have, about 12,000 triangles, with a quarter to spare: more than that in one
+    /// model is a mistake, which the reader refuses before any mesh is built.
+    static constexpr std::size_t MostTriangles = 15'000;
+    /// What a figure that walks or works may have, about 300 triangles, with a quarter to spare: what moves is drawn
+    /// anew in every frame.
+    static constexpr std::size_t MostTrianglesOfAFigure = 375;
+
     /// Reads the model, and those it includes, once for the run. The path may leave out the leading "Models/".
     static const Model& Load(std::string_view path);
+    /// Loads the model of a figure, which is an Error if it has more than its share of triangles.
+    static const Model& LoadFigure(std::string_view path);
     /// The resource paths of all models in a folder and the folders below it.
     static std::vector<std::string> List(std::string_view folder = "Models");
 
@@ -74,6 +86,8 @@ struct Model {
     std::vector<Shape> Shapes;
     ColorSlots Colors;
     std::optional<Box2> Footprint;
+    /// Those of its shapes.
+    std::size_t Triangles = 0;
 };
 
 /// The colour for a text such as "Coral", "Main-20" or "#FFB627". An Error if it names none.

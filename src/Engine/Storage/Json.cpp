@@ -29,30 +29,59 @@ void AppendNumber(std::string& text, T value) {
     }
 }
 
-/// Refuses a key that is written twice in one object, which the parser would let the last one win. It knows where
-/// it is as JsonValue::Path tells it.
+/// Where the parser is, as JsonValue::Path tells it: each open object with the key being read, and each open array
+/// with the items read so far.
+class Whereabouts {
+public:
+    struct Level {
+        bool IsArray = false;
+        std::size_t Count = 0;
+        std::string Key;
+        std::set<std::string, std::less<>> Keys;
+    };
+
+    std::vector<Level> Levels;
+
+    std::string Path() const {
+        std::string path;
+        for (const Level& level : Levels) {
+            if (level.IsArray) {
+                path += fmt::format("[{}]", level.Count);
+            } else if (!level.Key.empty()) {
+                path += (path.empty() ? "" : ".") + level.Key;
+            }
+        }
+        return path;
+    }
+};
+
+/// Refuses a key that is written twice in one object, which the parser would let the last one win, and keeps track of
+/// where it is, so that a number that cannot be read is told with its key.
 class KeysWrittenOnce {
 public:
+    explicit KeysWrittenOnce(Whereabouts& where) : _where(&where) {}
+
     bool operator()(int /*depth*/, Tree::parse_event_t event, Tree& parsed) {
         using Event = Tree::parse_event_t;
+        auto& levels = _where->Levels;
         switch (event) {
         case Event::object_start:
         case Event::array_start:
-            _levels.push_back({.IsArray = event == Event::array_start});
+            levels.push_back({.IsArray = event == Event::array_start});
             break;
         case Event::key:
-            _levels.back().Key = parsed.get_ref<const std::string&>();
-            if (!_levels.back().Keys.insert(_levels.back().Key).second) {
-                throw Error("{}: the key is written twice", Path());
+            levels.back().Key = parsed.get_ref<const std::string&>();
+            if (!levels.back().Keys.insert(levels.back().Key).second) {
+                throw Error("{}: the key is written twice", _where->Path());
             }
             break;
         case Event::object_end:
         case Event::array_end:
-            _levels.pop_back();
+            levels.pop_back();
             [[fallthrough]];
         case Event::value:
-            if (!_levels.empty() && _levels.back().IsArray) {
-                ++_levels.back().Count;
+            if (!levels.empty() && levels.back().IsArray) {
+                ++levels.back().Count;
             }
             break;
         }
@@ -60,28 +89,7 @@ public:
     }
 
 private:
-    struct Level {
-        bool IsArray = false;
-        /// Of an array: the items read so far.
-        std::size_t Count = 0;
-        /// Of an object: the key being read, and those read so far.
-        std::string Key;
-        std::set<std::string, std::less<>> Keys;
-    };
-
-    std::string Path() const {
-        std::string path;
-        for (const Level& level : _levels) {
-            if (level.IsArray) {
-                path += fmt::format("[{}]", level.Count);
-            } else {
-                path += (path.empty() ? "" : ".") + level.Key;
-            }
-        }
-        return path;
-    }
-
-    std::vector<Level> _levels;
+    Whereabouts* _where;
 };
 
 } // namespace
@@ -190,9 +198,16 @@ void JsonValue::Fail(std::string_view problem) const {
     throw Error("{}: {}", Path(), problem);
 }
 
-void JsonValue::FailMissing(std::string_view key) const {
+void JsonValue::FailAt(std::string_view key, std::string_view problem) const {
+    if (const auto value = Find(key)) {
+        value->Fail(problem);
+    }
     const std::string path = Path();
-    throw Error("{}{}{}: the key is missing", path, path.empty() ? "" : ".", key);
+    throw Error("{}{}{}: {}", path, path.empty() ? "" : ".", key, problem);
+}
+
+void JsonValue::FailMissing(std::string_view key) const {
+    FailAt(key, "the key is missing");
 }
 
 JsonValue JsonValue::Child(const void* node, std::string_view key, std::size_t index) const {
@@ -216,13 +231,31 @@ std::string JsonValue::Path() const {
 }
 
 JsonDocument::JsonDocument(std::string_view text, KeyRules keyRules) {
+    Whereabouts where;
     try {
-        _tree = std::make_shared<const Tree>(keyRules == KeyRules::Strict ? Tree::parse(text, KeysWrittenOnce())
+        _tree = std::make_shared<const Tree>(keyRules == KeyRules::Strict ? Tree::parse(text, KeysWrittenOnce(where))
                                                                           : Tree::parse(text));
     } catch (const Tree::exception& error) {
-        // The parser's message starts with an identifier in brackets that tells a player nothing.
-        const std::string_view message = error.what();
-        throw Error("not valid JSON: {}", message.substr(message.find(' ') + 1));
+        // The parser's message starts with an identifier in brackets that tells a player nothing, and then the place
+        // that the line given here tells better.
+        std::string_view message = error.what();
+        message.remove_prefix(message.find(' ') + 1);
+        if (const std::size_t colon = message.find(": ");
+            message.starts_with("parse error at") && colon != message.npos) {
+            message.remove_prefix(colon + 2);
+        }
+        const std::string path = where.Path();
+        // A number too large for the parser says which it is but not where: the first of its kind is where.
+        std::size_t at = text.size();
+        if (const auto* parsing = dynamic_cast<const Tree::parse_error*>(&error)) {
+            at = std::min(parsing->byte, text.size());
+        } else if (const std::size_t quote = message.find("parsing '"); quote != message.npos) {
+            const std::string_view number = message.substr(quote + 9, message.find('\'', quote + 9) - quote - 9);
+            at = std::min(text.find(number), text.size());
+        }
+        const auto line = at == text.size() ? 0 : 1 + std::count(text.begin(), text.begin() + at, '\n');
+        throw Error("{}{}not valid JSON{}: {}", path, path.empty() ? "" : ": ",
+                    line == 0 ? "" : fmt::format(" at line {}", line), message);
     }
     _root._node = _tree.get();
     _root._keyRules = keyRules;

@@ -26,8 +26,10 @@
 // The one reader and writer for every record (Record.h). Keys are the fields' names, enumerations are written by
 // name, and vectors are arrays of numbers. A record may have a `void Validate() const` that throws Error, and may name
 // the keys that content can leave out in `static constexpr std::string_view OptionalKeys[]`, to which those of its
-// bases add; a field that is a std::optional can always be left out. A type with a form of its own has a `ReadJson` in
-// its namespace. Whatever is wrong with a text is an Error that names the key.
+// bases add; a field that is a std::optional can always be left out. It may give its values a sense in
+// `static constexpr Engine::Sense Senses[]`, which content must then make (see Meaning). A type with a form of its own
+// has a `ReadJson` in its namespace. Whatever is wrong with a text is an Error that names the key; an Error of Validate
+// that starts with one of the record's keys and a colon is told as one of that key.
 
 namespace Engine {
 
@@ -59,6 +61,8 @@ public:
     bool IsStrict() const { return _keyRules == KeyRules::Strict; }
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Blames a key of this object, which it may lack.
+    [[noreturn]] void FailAt(std::string_view key, std::string_view problem) const;
     /// Says that this object lacks the key.
     [[noreturn]] void FailMissing(std::string_view key) const;
 
@@ -115,6 +119,21 @@ template <class T>
 concept NamedEnum = boost::describe::has_describe_enumerators<T>::value;
 
 template <class T>
+constexpr bool IsVector = false;
+
+template <glm::length_t Length, class T, glm::qualifier Qualifier>
+constexpr bool IsVector<glm::vec<Length, T, Qualifier>> = true;
+
+template <class T>
+constexpr int VectorLength = 0;
+
+template <glm::length_t Length, class T, glm::qualifier Qualifier>
+constexpr int VectorLength<glm::vec<Length, T, Qualifier>> = Length;
+
+template <class T>
+constexpr bool IsTextLike = std::convertible_to<T, std::string_view>;
+
+template <class T>
 constexpr bool IsOptionalField = false;
 
 template <class T>
@@ -132,6 +151,65 @@ bool IsOptionalKey(std::string_view key) {
             [&](auto base) { isOptional = isOptional || IsOptionalKey<typename decltype(base)::type>(key); });
     }
     return isOptional;
+}
+
+/// Those that the record gives, and those that its bases do.
+template <class T>
+std::optional<Meaning> MeaningOf(std::string_view key) {
+    std::optional<Meaning> meaning;
+    if constexpr (requires { T::Senses; }) {
+        const auto found = std::ranges::find(T::Senses, key, &Sense::Key);
+        if (found != std::end(T::Senses)) {
+            meaning = found->Meaning;
+        }
+    }
+    if constexpr (boost::describe::has_describe_bases<T>::value) {
+        boost::mp11::mp_for_each<boost::describe::describe_bases<T, boost::describe::mod_any_access>>([&](auto base) {
+            if (!meaning) {
+                meaning = MeaningOf<typename decltype(base)::type>(key);
+            }
+        });
+    }
+    return meaning;
+}
+
+/// Fails unless the value makes the sense.
+template <class T>
+void RequireMeaning(const JsonValue& json, const T& value, Meaning meaning) {
+    constexpr bool isNumber = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
+    constexpr bool isVector = IsVector<T>;
+    constexpr bool isSpan = IsVector<T> && VectorLength<T> == 2;
+    constexpr bool isFilled = requires { value.empty(); };
+    if constexpr (isNumber) {
+        if (meaning == Meaning::Positive && !(value > 0)) {
+            json.Fail("expected a number above 0");
+        }
+        if (meaning == Meaning::NotNegative && !(value >= 0)) {
+            json.Fail("expected a number of 0 or more");
+        }
+    } else if constexpr (isVector) {
+        for (int i = 0; i < VectorLength<T>; ++i) {
+            if (meaning == Meaning::Positive && !(value[i] > 0)) {
+                json.Fail("expected numbers above 0");
+            }
+        }
+    }
+    if constexpr (isSpan) {
+        if (meaning == Meaning::Span && !(value[0] > 0 && value[0] <= value[1])) {
+            json.Fail("expected the least and the most, both above 0 and the least first");
+        }
+    }
+    if constexpr (isFilled) {
+        if (meaning == Meaning::Filled && value.empty()) {
+            json.Fail(IsTextLike<T> ? "the text is empty" : "the list is empty");
+        }
+    }
+    const bool fits = (meaning == Meaning::Positive && (isNumber || isVector)) ||
+                      (meaning == Meaning::NotNegative && isNumber) || (meaning == Meaning::Span && isSpan) ||
+                      (meaning == Meaning::Filled && isFilled);
+    if (!fits) {
+        json.Fail("the record gives this key a sense that its type cannot have");
+    }
 }
 
 template <Record T>
@@ -209,6 +287,14 @@ void ReadJson(const JsonValue& json, T& record) {
         using Field = std::remove_cvref_t<decltype(record.*field.pointer)>;
         if (const auto value = json.Find(field.name)) {
             ReadJson(*value, record.*field.pointer);
+            // A record without senses has none in its bases either, since it would see theirs as its own.
+            if constexpr (requires { T::Senses; }) {
+                if (json.IsStrict()) {
+                    if (const std::optional<Meaning> meaning = MeaningOf<T>(field.name)) {
+                        RequireMeaning(*value, record.*field.pointer, *meaning);
+                    }
+                }
+            }
         } else if (json.IsStrict() && !IsOptionalField<Field> && !IsOptionalKey<T>(field.name)) {
             json.FailMissing(field.name);
         }
@@ -217,7 +303,14 @@ void ReadJson(const JsonValue& json, T& record) {
         try {
             record.Validate();
         } catch (const Error& error) {
-            json.Fail(error.what());
+            const std::string_view problem = error.what();
+            boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
+                const std::string_view key = field.name;
+                if (problem.starts_with(key) && problem.substr(key.size()).starts_with(": ")) {
+                    json.FailAt(key, problem.substr(key.size() + 2));
+                }
+            });
+            json.Fail(problem);
         }
     }
 }

@@ -23,22 +23,69 @@ bool Resources::Exists(std::string_view path, std::string_view extension) const 
     return fs::is_regular_file(FileOf(path, extension), error);
 }
 
+namespace {
+
+bool IsHidden(const fs::path& entry) {
+    return entry.filename().string().starts_with('.');
+}
+
+/// "Models/Cafe/" for "Models/Cafe" and for "Models/Cafe/".
+std::string FolderName(std::string_view folder) {
+    return folder.ends_with('/') ? std::string(folder) : fmt::format("{}/", folder);
+}
+
+} // namespace
+
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) const {
     std::vector<std::string> paths;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(FileOf(folder, ""), error)) {
-        if (entry.path().extension() == extension) {
+        std::error_code ignored;
+        if (!IsHidden(entry.path()) && entry.path().extension() == extension && !entry.is_directory(ignored)) {
             paths.push_back(fs::path(folder) / entry.path().filename());
         }
     }
     if (error && error != std::errc::no_such_file_or_directory) {
-        throw Error("Cannot read {}: {}", FileOf(folder, ""), error.message());
+        throw Error("{}: the folder cannot be read: {}", FolderName(folder), error.message());
     }
     std::ranges::sort(paths);
     for (std::string& path : paths) {
         path.resize(path.size() - extension.size());
     }
     return paths;
+}
+
+std::vector<std::string> Resources::Folders(std::string_view folder) const {
+    std::vector<std::string> folders;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(FileOf(folder, ""), error)) {
+        const std::string path = fs::path(folder) / entry.path().filename();
+        std::error_code failure;
+        if (IsHidden(entry.path()) || !entry.is_directory(failure)) {
+            if (failure && failure != std::errc::no_such_file_or_directory) {
+                throw Error("{}: the folder cannot be read: {}", FolderName(path), failure.message());
+            }
+            continue;
+        }
+        // A link to a folder around it would hold itself without end.
+        for (fs::path around = folder; !around.empty(); around = around.parent_path()) {
+            std::error_code ignored;
+            if (fs::equivalent(entry.path(), FileOf(around.string(), ""), ignored)) {
+                throw Error("{}: the folder leads back to {}, round and round", FolderName(path),
+                            FolderName(around.string()));
+            }
+        }
+        std::error_code ignored;
+        if (fs::equivalent(entry.path(), _folder, ignored)) {
+            throw Error("{}: the folder leads back to the content folder, round and round", FolderName(path));
+        }
+        folders.push_back(path);
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw Error("{}: the folder cannot be read: {}", FolderName(folder), error.message());
+    }
+    std::ranges::sort(folders);
+    return folders;
 }
 
 std::string Resources::ReadText(std::string_view path, std::string_view extension) const {

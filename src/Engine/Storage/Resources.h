@@ -52,8 +52,12 @@ public:
     }
 
     bool Exists(std::string_view path, std::string_view extension = ".json") const;
-    /// The resource paths of the files directly in a folder, in file-name order.
+    /// The resource paths of the files directly in a folder, in file-name order. A name that starts with a dot is an
+    /// editor's or a system's, and no content.
     std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json") const;
+    /// The folders directly in a folder, as resource paths in name order, leaving out those whose name starts with a
+    /// dot. A folder that cannot be read, or that leads back to one around it, is an Error that names it.
+    std::vector<std::string> Folders(std::string_view folder) const;
     std::string ReadText(std::string_view path, std::string_view extension = ".json") const;
     /// The file behind a resource path.
     std::string FileOf(std::string_view path, std::string_view extension = ".json") const;

@@ -1,8 +1,11 @@
 #include "Engine/Text/RichText.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Text/Font.h"
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 
 namespace Engine {
 
@@ -65,6 +68,39 @@ void ParseRichText(std::string_view text, std::vector<Letter>& letters) {
             letter.Advance = letter.Character == '\n' ? 0 : font.Advance(letter.Character);
             letters.push_back(letter);
         }
+    }
+}
+
+void CheckRichText(std::string_view text) {
+    bool isColoured = false;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at);
+        const bool isTag =
+            rest.size() > 1 && (std::isalpha(static_cast<unsigned char>(rest[1])) != 0 || rest[1] == '/');
+        if (!isTag) {
+            continue;
+        }
+        std::string_view after = rest;
+        Letter style;
+        if (!TakeTag(after, style)) {
+            throw Error("{}: not one of the tags <color=#RRGGBB>, </color> and <alpha=#AA>",
+                        rest.substr(0, std::min(rest.find('>'), rest.size() - 1) + 1));
+        }
+        const std::string_view tag = rest.substr(0, rest.size() - after.size());
+        if (tag == "</color>") {
+            if (!isColoured) {
+                throw Error("{}: no colour is open to close", tag);
+            }
+            isColoured = false;
+        } else if (tag.starts_with("<color=")) {
+            if (isColoured) {
+                throw Error("{}: the colour before it has no </color>", tag);
+            }
+            isColoured = true;
+        }
+    }
+    if (isColoured) {
+        throw Error("the text ends in a colour; it needs a </color>");
     }
 }
 

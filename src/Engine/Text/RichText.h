@@ -32,6 +32,10 @@ char32_t TakeCharacter(std::string_view& text);
 /// Reads UTF-8 with the tags <color=#RRGGBB>, </color> and <alpha=#AA>. Anything else is shown as it stands.
 void ParseRichText(std::string_view text, std::vector<Letter>& letters);
 
+/// Content's rule, stricter than the reader: a '<' before a letter or a slash starts one of those tags, and each
+/// colour ends with a </color> before the next begins and before the text ends. What breaks it is an Error.
+void CheckRichText(std::string_view text);
+
 /// Breaks at every line feed, and after a space or a word's hyphen where a line would grow wider than `width`.
 /// A word that is too wide stays whole.
 void BreakLines(std::span<const Letter> letters, float width, std::vector<Line>& lines);

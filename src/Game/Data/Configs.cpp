@@ -2,6 +2,9 @@
 
 #include "Game/Data/Assets.h"
 
+#include <boost/describe/enum_to_string.hpp>
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace Game::Data::Configs {
@@ -26,6 +29,11 @@ void UpgradeLevelData::Validate() const {
 void ImprovedConfig::Validate() const {
     UpgradeLevelData.Validate();
     Require(BonusType != ImprovedBonusType::Flow, "BonusType: nothing acts on Flow");
+    const int way = Improves(BonusType);
+    Require(way * IncreaseBonus >= 0,
+            fmt::format("IncreaseBonus: no level may make a bonus of the type {} {}, so it must not be {} 0",
+                        boost::describe::enum_to_string(BonusType, ""), way > 0 ? "smaller" : "larger",
+                        way > 0 ? "below" : "above"));
     Require(Bonus >= 0 && BonusAt(UpgradeLevelData.MaximumLevel) >= 0, "Bonus must not fall below 0 at any level");
     Require(Energy >= 0 && IncreaseEnergy >= 0, "Energy and IncreaseEnergy must not be below 0");
 }
@@ -113,8 +121,6 @@ void MissionConfig::Validate() const {
 
 void FillableConfig::Validate() const {
     Require(Volume > 0, "Volume must be above 0");
-    Require(FillingTimeInterval.x > 0 && FillingTimeInterval.x <= FillingTimeInterval.y,
-            "FillingTimeInterval must be two rising numbers above 0");
     Require(ProfitCoef >= 0, "ProfitCoef must not be below 0");
 }
 

@@ -169,6 +169,8 @@ BOOST_DESCRIBE_STRUCT(MissionConfig, (),
 
 /// Something that fills up by itself and pays when it is emptied.
 struct FillableConfig {
+    static constexpr Engine::Sense Senses[] = {{"FillingTimeInterval", Engine::Meaning::Span}};
+
     int Volume = 0;
     /// The least and the most seconds between two units.
     Engine::Vector2 FillingTimeInterval{0};

@@ -140,9 +140,10 @@ void CheckMission(const MissionConfig& mission, const MissionConfig& firstOfGrou
 }
 
 /// The groups are read up to the first number that has no folder with missions, so a folder beyond that is a gap.
+/// Files beside the folders are no groups.
 void CheckMissionGroupsHaveNoGaps(std::size_t groups) {
     const Engine::Resources& resources = Engine::Resources::Current();
-    for (const std::string& entry : resources.List(MissionConfig::Path, "")) {
+    for (const std::string& entry : resources.Folders(MissionConfig::Path)) {
         const std::string_view name = std::string_view(entry).substr(MissionConfig::Path.size());
         std::size_t number = 0;
         const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), number);
@@ -163,6 +164,9 @@ void CheckMissions(const Rooms& rooms) {
         ++group;
         for (const MissionConfig* mission : missions) {
             try {
+                // The folder makes the group, and the group plays its missions in the order of their ids.
+                Require(mission->GroupId == group,
+                        fmt::format("GroupId: it must be {}, the number of the folder, which makes the group", group));
                 CheckMission(*mission, *missions.front(), rooms);
             } catch (const Engine::Error& error) {
                 const std::string folder = fmt::format("{}{}/", MissionConfig::Path, group);

@@ -8,6 +8,23 @@ namespace Game::Data {
 enum class ImprovedBonusType { Null, EveryMinuteProfit, ServiceProfit, Time, Flow, Energy };
 BOOST_DESCRIBE_ENUM(ImprovedBonusType, Null, EveryMinuteProfit, ServiceProfit, Time, Flow, Energy)
 
+/// The way in which each upgrade moves a bonus of this type: up (1) for profit and energy, down (-1) for a service
+/// time, since a shorter one serves more visitors; 0 where nothing acts on it.
+constexpr int Improves(ImprovedBonusType type) {
+    switch (type) {
+    case ImprovedBonusType::EveryMinuteProfit:
+    case ImprovedBonusType::ServiceProfit:
+    case ImprovedBonusType::Energy:
+        return 1;
+    case ImprovedBonusType::Time:
+        return -1;
+    case ImprovedBonusType::Null:
+    case ImprovedBonusType::Flow:
+        break;
+    }
+    return 0;
+}
+
 enum class RewardType {
     Null,
     Money,

@@ -35,8 +35,9 @@ void Ground(Object& scenery, std::string name, Color color, float top) {
     Paint(Pin(Box(scenery, std::move(name)), placement), color, 0);
 }
 
-void Prop(Object& scenery, const std::string& name, Vector2 foot, float size) {
-    Pin(Icon(scenery, name, "Icons/Title/" + name),
+/// The icon is named whole, so that the content check finds it.
+void Prop(Object& scenery, std::string_view icon, Vector2 foot, float size) {
+    Pin(Icon(scenery, std::string(icon.substr(icon.rfind('/') + 1)), std::string(icon)),
         Placement::At(Anchor::Center, foot + Vector2(0, size / 2), {size, size}));
 }
 
@@ -46,7 +47,7 @@ void BuildScenery(Object& scenery) {
         .Add<Engine::Image>({.Color = Cream, .Corners = Engine::Vector4(750), .Softness = 700});
     for (const Vector2 foot :
          std::array<Vector2, 6>{{{-430, 560}, {450, 660}, {-980, 180}, {1020, 560}, {-1400, 560}, {1450, 120}}}) {
-        Prop(scenery, "Cloud", foot, 320);
+        Prop(scenery, "Icons/Title/Cloud", foot, 320);
     }
     Ground(scenery, "Lawn", Lawn, Horizon + 130);
     Ground(scenery, "Pavement", Pavement, Horizon);
@@ -57,10 +58,10 @@ void BuildScenery(Object& scenery) {
         const float x = static_cast<float>(i) * 260;
         Paint(Pin(Box(scenery, "Line"), Placement::At(Anchor::Center, {x, Horizon - 240}, {130, 14})), Cream);
         if (std::abs(i) > 1) {
-            Prop(scenery, "Tree", {x, Horizon + (i % 2 == 0 ? 30 : 70)}, i % 2 == 0 ? 340 : 280);
+            Prop(scenery, "Icons/Title/Tree", {x, Horizon + (i % 2 == 0 ? 30 : 70)}, i % 2 == 0 ? 340 : 280);
         }
     }
-    Prop(scenery, "Mall", {0, Horizon - 40}, 960);
+    Prop(scenery, "Icons/Title/Mall", {0, Horizon - 40}, 960);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ struct VisitorPlan {
         if (Speed < 1.5F) {
             throw Engine::Error("Speed must be at least 1.5");
         }
+        Naming("Model", [this] { CheckFigure(Model, "Animations/Visitor"); });
     }
 };
 BOOST_DESCRIBE_STRUCT(VisitorPlan, (), (Id, Name, Model, Gender, Speed))

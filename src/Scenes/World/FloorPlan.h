@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Storage/Record.h"
 
 #include <map>
 #include <optional>
@@ -98,6 +99,7 @@ struct ContentPlan : ItemPlan {
     /// Seconds only where there are seats or stands.
     static constexpr std::string_view OptionalKeys[] = {
         "Seats", "Stands", "Seconds", "IsAdditional", "Appeal", "VendingMachineIds", "RubbishBinIds"};
+    static constexpr Engine::Sense Senses[] = {{"Seconds", Engine::Meaning::Span}};
 
     std::vector<SeatPlan> Seats;
     std::vector<Spot> Stands;
@@ -151,6 +153,7 @@ struct RoomPlan {
     static constexpr std::string_view OptionalKeys[] = {
         "IsCorridor", "OpensWith", "IsWaiting", "Visits",        "Walls",      "Fixtures",
         "Emblem",     "Entrance",  "Gathering", "ServicePlaces", "StaffModel", "AdministratorModel"};
+    static constexpr Engine::Sense Senses[] = {{"Visits", Engine::Meaning::Span}};
 
     int Id = 0;
     /// Of its scene object.
@@ -256,6 +259,10 @@ struct OfficePlan : AnnexPlan {
 };
 
 struct CameraPlan {
+    static constexpr Engine::Sense Senses[] = {{"Size", Engine::Meaning::Positive},
+                                               {"MinimumSize", Engine::Meaning::Positive},
+                                               {"MaximumSize", Engine::Meaning::Positive}};
+
     /// The point on the ground in the middle of the screen.
     Spot Start;
     /// Half the screen's height in metres: at the start, zoomed in fully and zoomed out fully.
@@ -264,6 +271,9 @@ struct CameraPlan {
     float MaximumSize = 1;
     /// Where that point may be dragged to.
     Area Bounds;
+
+    /// Zoomed in fully, the view is no larger than at the start, and zoomed out fully no smaller.
+    void Validate() const;
 };
 
 struct SitePlan {

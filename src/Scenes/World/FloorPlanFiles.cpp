@@ -51,6 +51,16 @@ static void ReadJson(const Engine::JsonValue& json, Area& area) {
     area.Max = area.Min + Engine::Vector2(numbers[2], numbers[3]);
 }
 
+void CameraPlan::Validate() const {
+    if (MinimumSize > Size) {
+        throw Engine::Error("MinimumSize: {} is above Size, {}: the view would be larger zoomed in", MinimumSize, Size);
+    }
+    if (MaximumSize < Size) {
+        throw Engine::Error("MaximumSize: {} is below Size, {}: the view would be smaller zoomed out", MaximumSize,
+                            Size);
+    }
+}
+
 namespace {
 
 void Require(bool holds, std::string_view key, std::string_view problem) {
@@ -111,8 +121,6 @@ void CheckRoom(const RoomPlan& room) {
         if (!content.Seats.empty() || !content.Stands.empty()) {
             Require(content.Seconds != Engine::Vector2(0), fmt::format("Contents[{}].Seconds", i),
                     "the key is missing");
-            Require(content.Seconds.x > 0 && content.Seconds.x <= content.Seconds.y, content.Name,
-                    "its seconds must be above 0, the shorter stay first");
         }
         const bool mayAppeal = room.Kind == RoomKind::Cafe && content.Seats.empty() && content.Stands.empty();
         Require(content.Appeal == 0 || (mayAppeal && content.Appeal > 0), content.Name,

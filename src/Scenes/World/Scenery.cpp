@@ -8,7 +8,10 @@
 #include "Game/Tools/StaticBatching.h"
 #include "Scenes/World/Shell.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <functional>
+#include <set>
 
 namespace Scenes::World {
 
@@ -109,6 +112,30 @@ Engine::Animator& AddFigure(Object& parent, const std::string& model, std::strin
     Object& figure = parent.AddChild("Figure");
     auto& view = figure.Add<MeshView>({.Model = model, .IsMoving = true, .ShadowSize = Engine::Vector2(0.8F)});
     return figure.Add<Engine::Animator>({.Figure = view, .Controller = controller});
+}
+
+void CheckFigure(const std::string& model, std::string_view controller) {
+    std::set<std::string, std::less<>> parts;
+    const std::function<void(const std::vector<Engine::Shape>&)> collect = [&](const auto& shapes) {
+        for (const Engine::Shape& shape : shapes) {
+            if (!shape.Part.empty()) {
+                parts.insert(shape.Part);
+            }
+            collect(shape.Included != nullptr ? shape.Included->Shapes : shape.Group);
+        }
+    };
+    collect(Engine::Model::LoadFigure(model).Shapes);
+    const auto& clips = Engine::Resources::Current().Load<std::vector<Engine::AnimationClip>>(controller);
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        for (std::size_t j = 0; j < clips[i].Tracks.size(); ++j) {
+            const std::string& part = clips[i].Tracks[j].Part;
+            if (!part.empty() && !parts.contains(part)) {
+                throw Engine::Error("{}: [{}].Tracks[{}].Part: \"{}\" is no part of {}, whose parts are {}",
+                                    Engine::Resources::NameOf(controller), i, j, part, Engine::Resources::NameOf(model),
+                                    fmt::join(parts, ", "));
+            }
+        }
+    }
 }
 
 Object& AddChildAt(Object& parent, std::string name, const Spot& spot) {

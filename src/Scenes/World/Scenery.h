@@ -55,6 +55,9 @@ SiteScenery BuildSiteScenery(Engine::Object& parent, const SitePlan& site);
 /// An animated person, on a new child that stands where its parent does.
 Engine::Animator& AddFigure(Engine::Object& parent, const std::string& model, std::string_view controller);
 
+/// The model of a person within its budget, with every part that the controller moves. What is not is an Error.
+void CheckFigure(const std::string& model, std::string_view controller);
+
 /// A new child that stands on the spot.
 Engine::Object& AddChildAt(Engine::Object& parent, std::string name, const Spot& spot);
 

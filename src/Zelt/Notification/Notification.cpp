@@ -17,6 +17,12 @@ std::chrono::seconds DateTimeNotificationData::GetTimeSpan() const {
     return std::chrono::days(Days) + std::chrono::hours(Hours) + std::chrono::minutes(Minutes);
 }
 
+void DateTimeNotificationData::Validate() const {
+    if (GetTimeSpan().count() <= 0) {
+        throw Engine::Error("the reminder must come some time after the player leaves");
+    }
+}
+
 void Notification::OnAwake() {
     ListenForLife(Localization::Localization::Instance().LanguageChanged, [this] { Schedule(); });
     ListenForLife(Engine::Application::Current().PauseChanged, [this](bool isPaused) {

@@ -11,14 +11,19 @@ class IReminders;
 
 namespace Zelt::Notification {
 
+/// A delay that counts from when the player left, so it lies ahead: none of its parts below 0, and not all 0.
 struct DateTimeNotificationData {
     static constexpr std::string_view OptionalKeys[] = {"Days", "Hours", "Minutes"};
+    static constexpr Engine::Sense Senses[] = {{"Days", Engine::Meaning::NotNegative},
+                                               {"Hours", Engine::Meaning::NotNegative},
+                                               {"Minutes", Engine::Meaning::NotNegative}};
 
     int Days = 0;
     int Hours = 0;
     int Minutes = 0;
 
     std::chrono::seconds GetTimeSpan() const;
+    void Validate() const;
 };
 BOOST_DESCRIBE_STRUCT(DateTimeNotificationData, (), (Days, Hours, Minutes))
 
