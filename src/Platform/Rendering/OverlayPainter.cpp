@@ -74,13 +74,6 @@ Box2 Union(const Box2& a, const Box2& b) {
     return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
 }
 
-bool IsSame(const Quad& a, const Quad& b) {
-    return a.Area == b.Area && a.RotationDegrees == b.RotationDegrees && a.Tint == b.Tint &&
-           (a.Picture == nullptr) == (b.Picture == nullptr) && a.Texture == b.Texture &&
-           a.TextureArea == b.TextureArea && a.CornerRadii == b.CornerRadii && a.RimWidth == b.RimWidth &&
-           a.Softness == b.Softness && a.RadialFill == b.RadialFill && a.Clip == b.Clip;
-}
-
 /// The outline of a round-cornered rectangle, drawn in by some pixels, clockwise from the top left. Every inset gives
 /// the same number of points.
 void Trace(std::vector<Vector3>& points, Vector2 half, Vector4 radii, float inset, float opacity) {
@@ -200,7 +193,7 @@ std::optional<Box2> OverlayPainter::Changed(std::span<const Quad> quads) const {
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const Quad& quad = quads[i];
         const auto& [sprite, version] = _picturedContents[i];
-        if (!IsSame(quad, _pictured[i]) || (quad.Picture != nullptr && *quad.Picture != sprite) ||
+        if (quad != _pictured[i] || (quad.Picture != nullptr && *quad.Picture != sprite) ||
             (quad.Texture != nullptr && quad.Texture->Version != version)) {
             // A quad clipped away entirely reaches nowhere, and adds nothing but the news that something changed.
             changed = changed.value_or(Box2{});
