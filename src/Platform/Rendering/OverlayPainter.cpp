@@ -60,20 +60,6 @@ Box2 Reach(const Quad& quad) {
     return box;
 }
 
-/// Also a box whose corners are not numbers.
-bool IsEmpty(const Box2& box) {
-    const bool hasArea = box.Min.x < box.Max.x && box.Min.y < box.Max.y;
-    return !hasArea;
-}
-
-bool Overlaps(const Box2& a, const Box2& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
-Box2 Union(const Box2& a, const Box2& b) {
-    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
-}
-
 /// The outline of a round-cornered rectangle, drawn in by some pixels, clockwise from the top left. Every inset gives
 /// the same number of points.
 void Trace(std::vector<Vector3>& points, Vector2 half, Vector4 radii, float inset, float opacity) {
@@ -164,12 +150,12 @@ void OverlayPainter::Redraw(std::span<const Quad> quads, Gl::PixelBox within) {
     const Box2 area{within.Min, within.Max};
     for (const Quad& quad : quads) {
         const Box2 reach = Reach(quad);
-        if (Overlaps(reach, area)) {
+        if (reach.Overlaps(area)) {
             const int standIns = _atlas.StandIns();
             Add(quad);
             // A picture that stood in for another size is made at its own in the next frame.
             if (_atlas.StandIns() != standIns) {
-                _makeshift = _makeshift ? Union(*_makeshift, reach) : reach;
+                _makeshift = _makeshift ? _makeshift->Union(reach) : reach;
             }
         }
     }
@@ -198,8 +184,8 @@ std::optional<Box2> OverlayPainter::Changed(std::span<const Quad> quads) const {
             // A quad clipped away entirely reaches nowhere, and adds nothing but the news that something changed.
             changed = changed.value_or(Box2{});
             for (const Box2& reach : {Reach(quad), Reach(_pictured[i])}) {
-                if (!IsEmpty(reach)) {
-                    changed = IsEmpty(*changed) ? reach : Union(*changed, reach);
+                if (!reach.IsEmpty()) {
+                    changed = changed->IsEmpty() ? reach : changed->Union(reach);
                 }
             }
         }
@@ -260,7 +246,7 @@ void OverlayPainter::Flush() {
 
 void OverlayPainter::Add(const Quad& quad) {
     const Vector2 size = quad.Area.Size();
-    const bool isVisible = size.x > 0 && size.y > 0 && quad.Tint.A > 0 && quad.RadialFill > 0;
+    const bool isVisible = !quad.Area.IsEmpty() && quad.Tint.A > 0 && quad.RadialFill > 0;
     if (!isVisible) {
         return;
     }

@@ -69,7 +69,7 @@ std::array<std::optional<Box2>, 2> OpaqueParts(const Quad& quad) {
         if (quad.Clip) {
             part = {glm::max(part.Min, quad.Clip->Min), glm::min(part.Max, quad.Clip->Max)};
         }
-        if (part.Min.x < part.Max.x && part.Min.y < part.Max.y) {
+        if (!part.IsEmpty()) {
             parts[i] = part;
         }
     }
