@@ -129,13 +129,13 @@ int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface,
     }
     _size = size;
     _atlas.BeginFrame();
-    if (const std::optional<Box2> changed = Changed(quads)) {
-        // Only the quads over the changed part are drawn again, and only there. What changed beyond the screen, or
-        // outside its clip, needs nothing drawn, but is kept all the same.
-        const Gl::PixelBox within = Gl::PixelBox::Around(*changed).Within({{0, 0}, size});
-        if (!within.IsEmpty()) {
-            Redraw(quads, within);
-        }
+    // Only the quads over the changed part are drawn again, and only there. What changed beyond the screen, or outside
+    // its clip, needs nothing drawn, but is kept all the same.
+    const Change change = Changed(quads);
+    if (change.What == Change::Kind::Here) {
+        Redraw(quads, change.Where);
+    }
+    if (change.What != Change::Kind::None) {
         Keep(quads);
     }
     _surface = surface;
@@ -171,26 +171,35 @@ void OverlayPainter::Forget() {
     _atlas.Forget();
 }
 
-std::optional<Box2> OverlayPainter::Changed(std::span<const Quad> quads) const {
+OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) const {
+    const Gl::PixelBox screen{{0, 0}, _size};
     if (quads.size() != _pictured.size()) {
-        return Box2{{0, 0}, _size};
+        return {Change::Kind::Here, screen};
     }
-    std::optional<Box2> changed = _makeshift;
+    bool isChanged = _makeshift.has_value();
+    std::optional<Box2> reached = _makeshift;
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const Quad& quad = quads[i];
         const auto& [sprite, version] = _picturedContents[i];
         if (quad != _pictured[i] || (quad.Picture != nullptr && *quad.Picture != sprite) ||
             (quad.Texture != nullptr && quad.Texture->Version != version)) {
-            // A quad clipped away entirely reaches nowhere, and adds nothing but the news that something changed.
-            changed = changed.value_or(Box2{});
+            isChanged = true;
+            // A quad clipped away entirely reaches nowhere.
             for (const Box2& reach : {Reach(quad), Reach(_pictured[i])}) {
                 if (!reach.IsEmpty()) {
-                    changed = changed->IsEmpty() ? reach : changed->Union(reach);
+                    reached = reached ? reached->Union(reach) : reach;
                 }
             }
         }
     }
-    return changed;
+    if (!isChanged) {
+        return {};
+    }
+    const Gl::PixelBox where = reached ? Gl::PixelBox::Around(*reached).Within(screen) : Gl::PixelBox{};
+    if (where.IsEmpty()) {
+        return {Change::Kind::OutOfSight};
+    }
+    return {Change::Kind::Here, where};
 }
 
 void OverlayPainter::Keep(std::span<const Quad> quads) {

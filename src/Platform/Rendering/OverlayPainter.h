@@ -55,9 +55,23 @@ private:
         Engine::Vector2 Position;
     };
 
-    /// Where the quads differ from those in the picture, or show something that has changed since, on the screen or
-    /// beyond it; nothing if none does. Empty where what changed shows nowhere.
-    std::optional<Engine::Box2> Changed(std::span<const Engine::Quad> quads) const;
+    /// How the quads differ from those in the picture, or show something that has changed since.
+    struct Change {
+        enum class Kind {
+            /// The picture stands.
+            None,
+            /// Only where nothing shows, beyond the screen or outside a clip: the quads are kept, but nothing is drawn.
+            OutOfSight,
+            /// The picture is drawn again within the box.
+            Here,
+        };
+
+        Kind What = Kind::None;
+        /// Only Here: never empty, and within the screen.
+        Gl::PixelBox Where;
+    };
+
+    Change Changed(std::span<const Engine::Quad> quads) const;
     /// Clears a part of the picture, and draws again there the quads that reach it.
     void Redraw(std::span<const Engine::Quad> quads, Gl::PixelBox within);
     void Keep(std::span<const Engine::Quad> quads);
