@@ -11,7 +11,6 @@ using namespace Engine;
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr int TileSide = 16;
 
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -212,20 +211,18 @@ void OverlayPainter::Keep(std::span<const Quad> quads) {
 }
 
 int OverlayPainter::LayOver(std::span<const Quad> quads) {
-    const Vector2Int count = _size / TileSide + 1;
-    _tiles.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    const Gl::TileGrid grid(_size);
+    _tiles.assign(grid.Size(), false);
     for (const Quad& quad : quads) {
-        const Box2 reach = Reach(quad);
-        const Gl::PixelBox tiles =
-            Gl::PixelBox::Around({reach.Min / float(TileSide), reach.Max / float(TileSide)}).Within({{0, 0}, count});
+        const Gl::PixelBox tiles = grid.Reached(Reach(quad));
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                _tiles[y * count.x + x] = true;
+                _tiles[grid.Index(x, y)] = true;
             }
         }
     }
-    const Vector2 toClip = 2.0F * float(TileSide) / Vector2(_size);
-    Gl::ForEachRunOfTiles(_tiles, count, [&](int y, int first, int end) {
+    const Vector2 toClip = 2.0F * grid.HalfInClipSpace();
+    grid.ForEachRun(_tiles, [&](int y, int first, int end) {
         const Vector2 min = Vector2(first, y) * toClip - 1.0F;
         const Vector2 max = Vector2(end, y + 1) * toClip - 1.0F;
         auto corner = _patches.AddPolygon(4).begin();

@@ -10,7 +10,6 @@ using namespace Engine;
 namespace {
 
 constexpr int LayerFineness = 2;
-constexpr int TileSide = 16;
 /// Floors and rugs up to this height still take a blob shadow.
 constexpr float BlobClearance = 0.08F;
 /// The share of a true shadow's length that a blob has.
@@ -172,21 +171,18 @@ int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping) {
 }
 
 void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen) {
-    const Vector2Int count = Vector2Int(screen) / TileSide + 1;
-    _tileCount = count;
-    const Vector2 tile = screen / Vector2(count);
-    _covered.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    const Gl::TileGrid grid(Vector2Int{screen});
+    _grid = grid;
+    _covered.assign(grid.Size(), false);
     for (const Quad& quad : quads) {
         for (const std::optional<Box2>& part : OpaqueParts(quad)) {
             if (!part) {
                 continue;
             }
-            const Gl::PixelBox tiles =
-                Gl::PixelBox{Vector2Int(glm::ceil(part->Min / tile)), Vector2Int(glm::floor(part->Max / tile))}.Within(
-                    {{0, 0}, count});
+            const Gl::PixelBox tiles = grid.Inside(*part);
             for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
                 for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                    _covered[y * count.x + x] = true;
+                    _covered[grid.Index(x, y)] = true;
                 }
             }
         }
@@ -196,19 +192,19 @@ void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen)
     std::optional<Gl::PixelBox> band;
     const auto close = [&] {
         if (band) {
-            _open.push_back(Gl::PixelBox::Around({Vector2(band->Min) * tile, Vector2(band->Max) * tile})
-                                .Within({{0, 0}, Vector2Int(screen)}));
+            _open.push_back(grid.Pixels(*band));
             band.reset();
         }
     };
-    for (int y = 0; y < count.y; ++y) {
-        const auto row = _covered.begin() + y * count.x;
-        const auto first = std::find(row, row + count.x, false);
-        if (first == row + count.x) {
+    for (int y = 0; y < grid.Count.y; ++y) {
+        const auto row = _covered.begin() + static_cast<std::ptrdiff_t>(grid.Index(0, y));
+        const auto end = row + grid.Count.x;
+        const auto first = std::find(row, end, false);
+        if (first == end) {
             close();
             continue;
         }
-        const auto last = std::find(std::make_reverse_iterator(row + count.x), std::make_reverse_iterator(row), false);
+        const auto last = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(row), false);
         const Gl::PixelBox shown{{static_cast<int>(first - row), y}, {static_cast<int>(last.base() - row), y + 1}};
         band = band ? Gl::PixelBox{glm::min(band->Min, shown.Min), glm::max(band->Max, shown.Max)} : shown;
     }
@@ -216,20 +212,21 @@ void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen)
 }
 
 void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& projection) {
-    const Vector2Int count = _tileCount;
-    const Vector2 tilesPerMetre = Vector2(count) / projection.Area.Size();
-    _tiles.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    const Gl::TileGrid& grid = _grid;
+    const Vector2 tilesPerMetre = Vector2(grid.Screen) / projection.Area.Size() / float(Gl::TileGrid::Side);
+    _tiles.assign(grid.Size(), false);
     for (const MeshInstance& instance : list.Moving) {
         const Box2 outline = Outline(instance.Part->Bounds, projection.Turn * instance.Placement);
         const Vector2 origin = projection.Area.Min;
-        const Vector2 margin(1.0F / TileSide);
+        // A pixel's worth.
+        const Vector2 margin(1.0F / Gl::TileGrid::Side);
         const Box2 area{(outline.Min - origin) * tilesPerMetre - margin,
                         (outline.Max - origin) * tilesPerMetre + margin};
-        const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within({{0, 0}, count});
+        const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within(grid.All());
         bool isShown = false;
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * count.x + x;
+                const std::size_t i = grid.Index(x, y);
                 _tiles[i] = _tiles[i] || !_covered[i];
                 isShown = isShown || !_covered[i];
             }
@@ -241,9 +238,8 @@ void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& proje
 }
 
 void WorldPainter::AddMovingTiles(float depth, Vector2 margin) {
-    const Vector2Int count = _tileCount;
-    const Vector2 half = 1.0F / Vector2(count);
-    Gl::ForEachRunOfTiles(_tiles, count, [&](int y, int first, int end) {
+    const Vector2 half = _grid.HalfInClipSpace();
+    _grid.ForEachRun(_tiles, [&](int y, int first, int end) {
         const Vector2 center = Vector2(first + end, 2 * y + 1) * half - 1.0F;
         AddPatch({center, depth}, {half.x * static_cast<float>(end - first) + margin.x, 0, 0},
                  {0, half.y + margin.y, 0});
