@@ -1,5 +1,7 @@
 #include "Platform/Rendering/WorldPainter.h"
 
+#include "Platform/Rendering/WorldPieces.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -10,39 +12,6 @@ using namespace Engine;
 namespace {
 
 constexpr int LayerFineness = 2;
-/// Floors and rugs up to this height still take a blob shadow.
-constexpr float BlobClearance = 0.08F;
-/// The share of a true shadow's length that a blob has.
-constexpr float BlobLength = 0.55F;
-
-constexpr const char* PatchVertexShader = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 cornerIn;
-uniform mat4 toClip;
-out vec2 corner;
-void main() {
-    gl_Position = toClip * vec4(position, 1.0);
-    corner = cornerIn;
-})";
-
-constexpr const char* PictureFragmentShader = R"(
-uniform sampler2D picture;
-uniform vec4 mapping;
-out vec4 result;
-void main() {
-    result = texture(picture, gl_FragCoord.xy * mapping.xy + mapping.zw);
-})";
-
-constexpr const char* BlobFragmentShader = R"(
-uniform sampler2D backdrop;
-uniform vec4 mapping;
-in vec2 corner;
-out vec4 result;
-void main() {
-    float isSeen = step(gl_FragCoord.z, texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r);
-    float edge = length(max(abs(corner) - 0.25, 0.0)) / 0.75;
-    result = vec4(0.01, 0.015, 0.09, 0.24) * isSeen * smoothstep(0.0, 0.45, 1.0 - edge);
-})";
 
 constexpr const char* ClearFragmentShader = R"(
 out vec4 result;
@@ -75,13 +44,6 @@ std::array<std::optional<Box2>, 2> OpaqueParts(const Quad& quad) {
     return parts;
 }
 
-/// Moved by less than a pixel, so that the kept picture lies exactly on the screen's pixels.
-View OnWholePixels(View view) {
-    const Vector2 half = view.ScreenSize * 0.5F;
-    view.Center = (glm::round(view.Center * view.PixelsPerMetre - half) + half) / view.PixelsPerMetre;
-    return view;
-}
-
 } // namespace
 
 std::array<Gl::Attribute, 2> WorldPainter::Vertex::Layout() {
@@ -94,9 +56,9 @@ WorldPainter::Layer::Layer(Vector2Int size)
 WorldPainter::WorldPainter(MeshPainter& meshes)
     : _meshes(meshes),
       _scenery(meshes),
-      _pictureProgram(PatchVertexShader, PictureFragmentShader),
-      _blobProgram(PatchVertexShader, BlobFragmentShader),
-      _clearProgram(PatchVertexShader, ClearFragmentShader) {}
+      _pictureProgram(WorldShaders::Patch, WorldShaders::Picture),
+      _blobProgram(WorldShaders::Patch, WorldShaders::Blob),
+      _clearProgram(WorldShaders::Patch, ClearFragmentShader) {}
 
 void WorldPainter::Forget() {
     _scenery.Forget();
@@ -254,14 +216,8 @@ void WorldPainter::AddPatch(Vector3 center, Vector3 across, Vector3 along) {
 }
 
 void WorldPainter::AddBlob(const BlobShadow& blob, float pixelsPerMetre) {
-    // Drawn out away from the sun, and brought towards the camera, which leaves it where it is on the screen.
-    const Vector3 halfLength = Sun::ShadowPerMetre() * blob.Height * BlobLength * 0.5F;
-    const Vector3 away = glm::normalize(Sun::ShadowPerMetre());
-    const auto drawnOut = [&](Vector3 radius) {
-        return radius + halfLength * glm::dot(radius, away) / glm::length(radius);
-    };
-    const Vector3 lift = View::Direction() * (BlobClearance + 2 / pixelsPerMetre) / View::Direction().y;
-    AddPatch(blob.Center + halfLength + lift, drawnOut(blob.Across), drawnOut(blob.Along));
+    const BlobPatch patch = BlobPatch::Of(blob, pixelsPerMetre);
+    AddPatch(patch.Center, patch.Across, patch.Along);
 }
 
 } // namespace Platform
