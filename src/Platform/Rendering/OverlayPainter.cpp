@@ -162,6 +162,33 @@ void OverlayPainter::Redraw(std::span<const Quad> quads, Gl::PixelBox within) {
     _within.reset();
 }
 
+int OverlayPainter::DrawWhole(std::span<const Quad> quads, const Gl::Target* surface, Vector2Int size) {
+    Forget();
+    _drawCalls = 0;
+    _size = size;
+    _picture.emplace(size);
+    _atlas.BeginFrame();
+    _surface = &_picture->Target;
+    _picture->Target.Clear({0, 0, 0, 0});
+    for (const Quad& quad : quads) {
+        Add(quad);
+    }
+    Flush();
+    _surface = surface;
+    auto corner = _patches.AddPolygon(4).begin();
+    for (const Vector2 each : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+        *corner++ = {each};
+    }
+    Gl::BindSurface(_surface, _size);
+    Gl::SetMode(Gl::Mode::Blended);
+    _layingOver.Use();
+    _layingOver.Set("picture", _picture->Color, 0);
+    _layingOver.Set("toPicture", Vector4(1.0F / Vector2(_size), 0, 0));
+    _drawCalls += _patches.Flush() + _atlas.DrawCalls();
+    Forget();
+    return _drawCalls;
+}
+
 void OverlayPainter::Forget() {
     _picture.reset();
     _pictured.clear();
