@@ -134,7 +134,8 @@ TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughTheTutorial) {
     ExpectEveryFrameWhole();
 }
 
-// Every frame, while the window changes its shape, windows open and close, and the renderer warms up and forgets.
+// Every frame, while the window changes its shape, windows open and close, the renderer warms up and forgets, and the
+// mall is panned every way.
 TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughResizesAndOpenings) {
     ReadyFrom(Drive::LateGame());
     DrawEveryFrame();
@@ -156,6 +157,9 @@ TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughResizesAndOpenings) {
     Wait(0.2);
     Back();
     Wait(0.6);
+    for (const Vector2 way : {Vector2(-400, 0), Vector2(400, 0), Vector2(0, -400), Vector2(0, 400)}) {
+        Swipe(way);
+    }
     ExpectEveryFrameWhole();
 }
 
