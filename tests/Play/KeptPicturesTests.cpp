@@ -1,3 +1,4 @@
+#include "Engine/Drawing/DrawList.h"
 #include "Engine/Input/Screen.h"
 #include "Game/GameWorld/Building.h"
 #include "Game/GameWorld/Rooms/Room.h"
@@ -25,9 +26,9 @@ struct KeptPictures : Support::PlayTest {
 
     static constexpr Vector2 Size{243, 540};
 
-    void StartComparing() {
+    void StartComparing(int every = ComparedEvery) {
         DrawEveryFrame();
-        Surface().CompareWithReference(ComparedEvery, [this](const Platform::FramePair& pair) { Guard.Check(pair); });
+        Surface().CompareWithReference(every, [this](const Platform::FramePair& pair) { Guard.Check(pair); });
     }
 
     /// A pinch, then a rest in which the new scale is painted.
@@ -125,12 +126,22 @@ TEST_F(KeptPictures, ShowWhatAFreshFrameShowsAllOverTheGame) {
 }
 
 TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughTheTutorial) {
+    // A coin flies on beyond the edge of the screen, as those that rooms throw up do in a mall that fills the screen:
+    // in the frames in which nothing else changes, what changed shows nowhere.
+    const Engine::Sprite coin = "Icons/Coin";
+    int frame = 0;
+    const Engine::Subscription flying = Engine::DrawList::Current().CollectingOverlay.Subscribe([&](auto& list) {
+        const Vector2 at{Size.x + 8, Size.y * 0.5F + static_cast<float>(++frame % 40)};
+        list.Quads.push_back({.Area = {at, at + 6.0F}, .Picture = &coin});
+    });
     Ready();
-    StartComparing();
+    StartComparing(2);
     for (int turn = 0; turn < 100 && Drive::IsTutorialRunning(); ++turn) {
         Drive::TakeTutorialTurn(*this, 0.5);
     }
     EXPECT_FALSE(Drive::IsTutorialRunning());
+    // And the mall at work, the interface at rest.
+    Wait(3);
     ExpectEveryFrameWhole();
 }
 
@@ -138,8 +149,7 @@ TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughTheTutorial) {
 // mall is panned every way.
 TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughResizesAndOpenings) {
     ReadyFrom(Drive::LateGame());
-    DrawEveryFrame();
-    Surface().CompareWithReference(1, [this](const Platform::FramePair& pair) { Guard.Check(pair); });
+    StartComparing(1);
     Tap("Hud/BottomBar/Store");
     Wait(0.8);
     for (const Vector2 size : {Vector2(540, 243), Vector2(317, 301), Vector2(Size)}) {
