@@ -203,6 +203,35 @@ TEST_F(Rendering, QuadsFollowChangesInPlace) {
     EXPECT_EQ(ColorAt(surface.Shot(), {50, 225}), Black);
 }
 
+// What changes where nothing shows, beyond the screen or outside its clip, is not drawn again, and must not take away
+// what was drawn last either.
+TEST_F(Rendering, QuadsChangedOutOfSightLeaveTheRestWhole) {
+    const Sprite flag = "Icons/Flag";
+    struct Case {
+        const char* Name;
+        Quad Unseen;
+    };
+    const Case cases[] = {
+        {"beyond the screen", {.Area = {{230, 100}, {250, 120}}, .Picture = &flag}},
+        {"clipped away", {.Area = {{10, 200}, {30, 220}}, .Picture = &flag, .Clip = Box2{{100, 0}, {200, 100}}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        int frame = 0;
+        const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {
+            ++frame;
+            list.Quads.push_back({.Area = {{0, 0}, {100, 100}}, .Tint = Red});
+            list.Quads.push_back({.Area = {{100, 150}, {200, 250}}, .Tint = frame < 2 ? Red : Blue});
+            list.Quads.emplace_back(each.Unseen).Area.Min.x += static_cast<float>(frame);
+        });
+        Offscreen surface;
+        surface.Shot();
+        const Bitmap shot = surface.Shot();
+        EXPECT_EQ(ColorAt(shot, {50, 50}), Red);
+        EXPECT_EQ(ColorAt(shot, {150, 200}), Blue);
+    }
+}
+
 // A large model is painted a tile at a time, 256 pixels a side. This one is 600 across, and the screen shows its right
 // third: a seam between tiles runs down 112 pixels from the left and across 256 from the top, and the last tile, which
 // is only partly used, holds the model's right edge.
