@@ -80,7 +80,7 @@ public:
                 _reference = pair.Reference;
                 const auto worst = std::ranges::max_element(inSquares) - inSquares.begin();
                 const Engine::Vector2 corner(worst % squares.x * Side, size.y - (worst / squares.x + 1) * Side);
-                _firstSquare = {corner, corner + float(Side)};
+                _firstSquare = {glm::max(corner, 0.0F), corner + float(Side)};
                 for (const Engine::Quad& quad : pair.Quads) {
                     if (quad.Area.Overlaps(*_firstSquare)) {
                         _quadsThere += fmt::format("  {} from ({}, {}) to ({}, {}), alpha {}\n",
@@ -113,8 +113,7 @@ public:
             if (_firstSquare) {
                 ADD_FAILURE() << "Most pixels of the world differ from (" << _firstSquare->Min.x << ", "
                               << _firstSquare->Min.y << ") to (" << _firstSquare->Max.x << ", " << _firstSquare->Max.y
-                              << "), under these quads:\n"
-                              << _quadsThere;
+                              << "), under " << (_quadsThere.empty() ? "no quad" : "these quads:\n" + _quadsThere);
             }
         }
     }
