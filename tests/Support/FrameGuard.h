@@ -26,9 +26,13 @@ public:
     static constexpr int InterfaceRounding = 1;
     /// A channel of the world off by this much or less is rounding.
     static constexpr int Rounding = 2;
-    /// The world may differ in this many scattered pixels of each square of the side.
+    /// The world may differ in this many scattered pixels of each square of the side, beyond those on an edge that
+    /// both pictures show. Measured without a fault: at most 7 over the long tour at half a phone's size, and 8 through
+    /// the tutorial at a phone's. Faults planted on purpose differed in far more: a sprite left at a near size in 51,
+    /// a blob shadow a sixth fainter in 70, the world left out under a translucent panel in 128, a stale strip of
+    /// scenery in 256.
     static constexpr int Side = 16;
-    static constexpr int Scattered = 8;
+    static constexpr int Scattered = 12;
 
     struct Tally {
         int Compared = 0;
