@@ -101,7 +101,7 @@ void OpenAddress(const std::string& address) {
 } // namespace
 
 Desktop::Desktop(std::optional<Vector2Int> size)
-    : _window(GlWindow::Kind::OnDesktop, size), _speakers(Speakers::Open()) {
+    : _window(GlWindow::Kind::OnDesktop, size), _speakers(std::make_unique<Speakers>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
@@ -133,9 +133,7 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             Handle(event);
         }
-        if (_speakers) {
-            _speakers->Feed();
-        }
+        _speakers->Feed();
         if (!application.IsPaused()) {
             application.RunFrame(seconds);
             DrawList::Current().Collect();
@@ -223,9 +221,7 @@ void Desktop::Handle(const SDL_WindowEvent& event) {
 }
 
 void Desktop::SetMinimised(bool isMinimised) {
-    if (_speakers) {
-        _speakers->SetPaused(isMinimised);
-    }
+    _speakers->SetPaused(isMinimised);
     Application::Current().SetPaused(isMinimised);
 }
 

@@ -32,6 +32,7 @@ private:
     Engine::Vector2 ToPixels(int x, int y) const;
 
     GlWindow _window;
+    /// Without a device it stays silent.
     std::unique_ptr<Speakers> _speakers;
     bool _isClosing = false;
 };
