@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
+#include "Platform/EndSignals.h"
 #include "Platform/Pictures.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Speakers.h"
@@ -113,16 +114,39 @@ Desktop::~Desktop() = default;
 void Desktop::Run(Application& application, const std::function<void()>& launch) {
     IAudioOutput::Current() = _speakers.get();
     const Subscription browsing = Browser::Current().Opening.Subscribe(&OpenAddress);
-    SetWindowIcon(_window.Handle(), "Icons/Marigold");
-    MeasureScreen();
-    Renderer renderer;
-    launch();
+    {
+        const EndSignals signals;
+        SetWindowIcon(_window.Handle(), "Icons/Marigold");
+        MeasureScreen();
+        Renderer renderer;
+        launch();
+        const std::optional<std::string> driverFailure = Play(application, renderer);
+        if (GlWindow::IsDisplayLost()) {
+            Log::Warning("The connection to the display was lost, and the game ends.");
+        }
+        // The game itself cannot go on, and has nothing sound to save.
+        if (application.Failure()) {
+            throw Error("{}", *application.Failure());
+        }
+        if (driverFailure) {
+            application.Fail(*driverFailure);
+        }
+        application.Quit();
+    }
+    if (application.Failure()) {
+        throw Error("{}", *application.Failure());
+    }
+}
 
+std::optional<std::string> Desktop::Play(Application& application, Renderer& renderer) {
     Pacer pacer;
     FrameLog frameLog;
     int framesDrawn = 0;
     int framesSinceReturn = 0;
-    while (!_isClosing && !application.Failure()) {
+    const auto isEnding = [&] {
+        return _isClosing || EndSignals::Received() != 0 || GlWindow::IsDisplayLost() || application.Failure();
+    };
+    while (!isEnding()) {
         float seconds = 0;
         if (application.IsPaused()) {
             std::this_thread::sleep_for(IdleInterval);
@@ -134,27 +158,28 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
             Handle(event);
         }
         _speakers->Feed();
-        if (!application.IsPaused()) {
-            application.RunFrame(seconds);
-            DrawList::Current().Collect();
+        if (isEnding() || application.IsPaused()) {
+            continue;
+        }
+        application.RunFrame(seconds);
+        DrawList::Current().Collect();
+        try {
             renderer.Draw(DrawList::Current(), nullptr, Screen::Current().Size());
             SDL_GL_SwapWindow(_window.Handle());
-            frameLog.Add(seconds);
             if (framesDrawn < WarmUpFrame && ++framesDrawn == WarmUpFrame) {
                 renderer.WarmUp(Screen::Current().Size());
             }
-            if (++framesSinceReturn == FramesBetweenReturns) {
-                framesSinceReturn = 0;
-                ReturnFreedMemory();
-            }
+        } catch (const Error& error) {
+            // The game itself is sound, and is saved.
+            return error.what();
+        }
+        frameLog.Add(seconds);
+        if (++framesSinceReturn == FramesBetweenReturns) {
+            framesSinceReturn = 0;
+            ReturnFreedMemory();
         }
     }
-    if (!application.Failure()) {
-        application.Quit();
-    }
-    if (application.Failure()) {
-        throw Error("{}", *application.Failure());
-    }
+    return std::nullopt;
 }
 
 void Desktop::Handle(const SDL_Event& event) {

@@ -17,8 +17,13 @@ public:
 
     /// Without a size it is shaped like a phone, and fits the display.
     GlWindow(Kind kind, std::optional<Engine::Vector2Int> size);
+    ~GlWindow();
 
     SDL_Window* Handle() const { return _window.get(); }
+
+    /// The display's server has gone, or its connection broke: the window shows nothing any more, and every call that
+    /// needs the display does nothing. Without this the connection's end would end the program at once.
+    static bool IsDisplayLost();
 
 private:
     struct Video : Engine::Pinned {
