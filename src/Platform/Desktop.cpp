@@ -114,6 +114,7 @@ Desktop::~Desktop() = default;
 void Desktop::Run(Application& application, const std::function<void()>& launch) {
     IAudioOutput::Current() = _speakers.get();
     const Subscription browsing = Browser::Current().Opening.Subscribe(&OpenAddress);
+    std::size_t failuresBefore = 0;
     {
         const EndSignals signals;
         SetWindowIcon(_window.Handle(), "Icons/Marigold");
@@ -131,7 +132,18 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
         if (driverFailure) {
             application.Fail(*driverFailure);
         }
+        failuresBefore = application.Failures().size();
         application.Quit();
+    }
+    // Most likely the save at the end failed, which a player who started the game from a desktop would never learn
+    // from the log. The signals that ask to end act as before again: there is nothing left to save.
+    std::string told;
+    for (auto each = application.Failures().begin() + static_cast<std::ptrdiff_t>(failuresBefore);
+         each != application.Failures().end(); ++each) {
+        told += (told.empty() ? "" : "\n\n") + *each;
+    }
+    if (!told.empty() && !GlWindow::IsDisplayLost()) {
+        ShowFailure(told);
     }
     if (application.Failure()) {
         throw Error("{}", *application.Failure());

@@ -23,8 +23,9 @@ public:
     ~Desktop();
 
     /// Calls `launch`, and runs frames until the window is closed, the process is asked to end, the display is lost
-    /// or the graphics driver fails; then quits the application, which saves. Its failure is thrown as an Error. A
-    /// run that the application itself ended as failed is not quit.
+    /// or the graphics driver fails; then quits the application, which saves. Its failure is thrown as an Error; one
+    /// that comes of quitting, such as a save that failed, is first shown in a box while the window is still there.
+    /// A run that the application itself ended as failed is not quit.
     void Run(Engine::Application& application, const std::function<void()>& launch);
 
 private:

@@ -257,6 +257,24 @@ protected:
     /// Ends the virtual X server, and with it every connection to it.
     void EndDisplay() { _server.Terminate(); }
 
+    /// By their numbers, the screen's own among them.
+    Words VisibleWindows() const {
+        Process search({_display, "xdotool", "search", "--maxdepth", "1", "--onlyvisible", ""});
+        search.Wait();
+        Words windows;
+        std::istringstream lines(search.Output());
+        for (std::string line; std::getline(lines, line);) {
+            windows.push_back(line);
+        }
+        return windows;
+    }
+
+    /// The one window that has the keyboard takes the key.
+    void PressIn(const std::string& window, const std::string& key) const {
+        Process keyboard({_display, "xdotool", "windowfocus", window, "key", key});
+        EXPECT_EQ(keyboard.Wait(), 0) << keyboard.Output();
+    }
+
     Support::TemporaryFolder Data;
 
 private:
@@ -463,4 +481,29 @@ TEST_F(Desktop, EveryEndGoesThroughTheSave) {
         EXPECT_GE(saved ? saved->SystemInfo.DateSaved : 0, end.How == Way::DisplayGone ? displayEndedAt : askedAt[i])
             << end.Name << ": the end was not saved. " << output;
     }
+}
+
+TEST_F(Desktop, SaveThatFailsAtTheEndIsShownInABoxBeforeTheWindowCloses) {
+    // Files as small as those of the start can be written, and the save at the end cannot: as on a disk that is full.
+    const Words smallFiles{"prlimit", "--fsize=4096"};
+    Process game(Marigold(smallFiles, {"--data-dir", Data.Path()}));
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Data / Zelt::Saving::BackupFileName); }))
+        << game.Output();
+    std::this_thread::sleep_for(500ms);
+    const Words before = VisibleWindows();
+    game.Signal(SIGTERM);
+
+    // The box, and the game's window is still there.
+    Words after;
+    ASSERT_TRUE(Eventually([&] { return (after = VisibleWindows()).size() == before.size() + 1; })) << game.Output();
+    EXPECT_TRUE(std::ranges::all_of(
+        before, [&](const std::string& window) { return std::ranges::find(after, window) != after.end(); }));
+    const auto box = std::ranges::find_if(
+        after, [&](const std::string& window) { return std::ranges::find(before, window) == before.end(); });
+    PressIn(*box, "Return");
+    EXPECT_EQ(game.Wait(), 1);
+    const std::string output = game.Output();
+    EXPECT_TRUE(output.starts_with("marigold: The game could not be saved.")) << output;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_FALSE(std::filesystem::exists(Data / Zelt::Saving::MainFileName));
 }
