@@ -177,6 +177,9 @@ std::optional<std::string> Desktop::Play(Application& application, Renderer& ren
         DrawList::Current().Collect();
         try {
             renderer.Draw(DrawList::Current(), nullptr, Screen::Current().Size());
+            if (!_window.IsDisplayThere()) {
+                return std::nullopt;
+            }
             SDL_GL_SwapWindow(_window.Handle());
             if (framesDrawn < WarmUpFrame && ++framesDrawn == WarmUpFrame) {
                 renderer.WarmUp(Screen::Current().Size());

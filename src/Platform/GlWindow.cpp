@@ -38,13 +38,16 @@ int OnDisplayLost(Display* /*display*/) {
 void GoOnWithoutDisplay(Display* /*display*/, void* /*data*/) {}
 
 /// So that the loss of the display ends the run as the host ends it, with its save, and not the program at once.
-void WatchDisplay(SDL_Window* window) {
+/// Returns the X11 display, if it is one.
+Display* WatchDisplay(SDL_Window* window) {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window, &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
-        XSetIOErrorHandler(&OnDisplayLost);
-        XSetIOErrorExitHandler(system.info.x11.display, &GoOnWithoutDisplay, nullptr);
+    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
     }
+    XSetIOErrorHandler(&OnDisplayLost);
+    XSetIOErrorExitHandler(system.info.x11.display, &GoOnWithoutDisplay, nullptr);
+    return system.info.x11.display;
 }
 
 } // namespace
@@ -99,7 +102,7 @@ GlWindow::GlWindow(Kind kind, std::optional<Engine::Vector2Int> size)
                             SDL_GetError());
     }
     if (kind == Kind::OnDesktop) {
-        WatchDisplay(_window.get());
+        _display = WatchDisplay(_window.get());
     }
 }
 
@@ -113,6 +116,13 @@ GlWindow::~GlWindow() {
 
 bool GlWindow::IsDisplayLost() {
     return isDisplayLost;
+}
+
+bool GlWindow::IsDisplayThere() const {
+    if (_display != nullptr && !isDisplayLost) {
+        XEventsQueued(static_cast<Display*>(_display), QueuedAfterReading);
+    }
+    return !isDisplayLost;
 }
 
 } // namespace Platform

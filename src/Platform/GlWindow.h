@@ -24,6 +24,9 @@ public:
     /// The display's server has gone, or its connection broke: the window shows nothing any more, and every call that
     /// needs the display does nothing. Without this the connection's end would end the program at once.
     static bool IsDisplayLost();
+    /// Reads what the display has sent, without waiting, and so learns whether it is lost. Before a swap: a swap on
+    /// a connection that has broken unnoticed keeps the software driver busy for half a minute.
+    bool IsDisplayThere() const;
 
 private:
     struct Video : Engine::Pinned {
@@ -34,6 +37,8 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    /// Of an X11 window.
+    void* _display = nullptr;
 };
 
 } // namespace Platform
