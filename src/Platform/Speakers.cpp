@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -20,6 +21,8 @@ namespace {
 /// A second ahead of the device, in blocks of an eighth, which covers a frame that takes long.
 constexpr std::size_t BlockCount = 8;
 constexpr std::size_t BlockSamples = Engine::SampleRate / BlockCount;
+/// Far longer than a device that answers at all takes.
+constexpr std::chrono::seconds AnswerAwaitedAtTheEnd{1};
 
 void Close(Speakers::Device device) {
     if (device.Context != nullptr) {
@@ -38,6 +41,8 @@ void Close(Speakers::Device device) {
 /// Shared by the speakers and the thread that opens the device, since either may end first.
 struct Speakers::Opening {
     std::mutex Mutex;
+    std::condition_variable Answered;
+    bool IsDone = false;
     std::optional<Device> Answer;
     bool IsAbandoned = false;
 };
@@ -183,17 +188,22 @@ Speakers::Speakers(Opener open) : _opening(std::make_shared<Opening>()) {
     std::thread([opening = _opening, open = std::move(open)] {
         const Device device = open();
         const std::scoped_lock lock(opening->Mutex);
+        opening->IsDone = true;
         if (opening->IsAbandoned) {
             Close(device);
         } else {
             opening->Answer = device;
         }
+        opening->Answered.notify_all();
     }).detach();
 }
 
 Speakers::~Speakers() {
     {
-        const std::scoped_lock lock(_opening->Mutex);
+        // A run that ends at once, such as one whose content is wrong, would otherwise leave the program's end to tear
+        // the sound library down while the thread still opens a device with it. One that answers this late is left.
+        std::unique_lock lock(_opening->Mutex);
+        _opening->Answered.wait_for(lock, AnswerAwaitedAtTheEnd, [this] { return _opening->IsDone; });
         _opening->IsAbandoned = true;
         if (_opening->Answer) {
             Close(*_opening->Answer);
