@@ -431,8 +431,7 @@ TEST_F(Desktop, EveryEndGoesThroughTheSave) {
             data.Write("cloud/save_data", "damaged");
         }
         games.push_back(
-            std::make_unique<Process>(Marigold(end.Environment, {"--data-dir", data.Path(), "--size",
-                                                                 fmt::format("{}x{}", ScreenSize.x, ScreenSize.y)}),
+            std::make_unique<Process>(Marigold(end.Environment, {"--data-dir", data.Path(), "--size", "54x120"}),
                                       end.IsErrorOutputGone ? Process::Output::Gone : Process::Output::ToFile));
     }
     // The load writes the backup, and then the game is played for more than a second.
