@@ -21,8 +21,9 @@ public:
 
     SDL_Window* Handle() const { return _window.get(); }
 
-    /// The display's server has gone, or its connection broke: the window shows nothing any more, and every call that
-    /// needs the display does nothing. Without this the connection's end would end the program at once.
+    /// The display's server has gone, or its connection broke: the window shows nothing any more, and nothing should
+    /// ask the display for anything, since what waits for an answer would wait for ever. Without this watch the
+    /// connection's end would end the program at once.
     static bool IsDisplayLost();
     /// Reads what the display has sent, without waiting, and so learns whether it is lost. Before a swap: a swap on
     /// a connection that has broken unnoticed keeps the software driver busy for half a minute.
