@@ -16,6 +16,7 @@ find_package(spdlog REQUIRED)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 # Recast and Detour come without a CMake or pkg-config description.
 find_library(RecastLibrary Recast REQUIRED)

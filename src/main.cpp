@@ -1,4 +1,5 @@
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Resources.h"
@@ -66,16 +67,18 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Standard error may be a pipe whose reader has gone: the game goes on, and saves at its end.
+    Platform::SurviveFailedWrites();
     try {
         if (const auto options = ReadOptions(argc, argv)) {
             Play(*options);
         }
     } catch (const Engine::FolderTaken& error) {
-        fmt::print(stderr, "marigold: {}\n", error.what());
+        Engine::Log::WriteLine(fmt::format("marigold: {}", error.what()));
         Platform::ShowFailure(error.what());
         return 1;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "marigold: {}\n", error.what());
+        Engine::Log::WriteLine(fmt::format("marigold: {}", error.what()));
         return 1;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
+#include "Platform/EndSignals.h"
 #include "Platform/Pictures.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Speakers.h"
@@ -101,7 +102,7 @@ void OpenAddress(const std::string& address) {
 } // namespace
 
 Desktop::Desktop(std::optional<Vector2Int> size)
-    : _window(GlWindow::Kind::OnDesktop, size), _speakers(Speakers::Open()) {
+    : _window(GlWindow::Kind::OnDesktop, size), _speakers(std::make_unique<Speakers>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
@@ -113,16 +114,51 @@ Desktop::~Desktop() = default;
 void Desktop::Run(Application& application, const std::function<void()>& launch) {
     IAudioOutput::Current() = _speakers.get();
     const Subscription browsing = Browser::Current().Opening.Subscribe(&OpenAddress);
-    SetWindowIcon(_window.Handle(), "Icons/Marigold");
-    MeasureScreen();
-    Renderer renderer;
-    launch();
+    std::size_t failuresBefore = 0;
+    {
+        const EndSignals signals;
+        SetWindowIcon(_window.Handle(), "Icons/Marigold");
+        MeasureScreen();
+        Renderer renderer;
+        launch();
+        const std::optional<std::string> driverFailure = Play(application, renderer);
+        if (GlWindow::IsDisplayLost()) {
+            Log::Warning("The connection to the display was lost, and the game ends.");
+        }
+        // The game itself cannot go on, and has nothing sound to save.
+        if (application.Failure()) {
+            throw Error("{}", *application.Failure());
+        }
+        if (driverFailure) {
+            application.Fail(*driverFailure);
+        }
+        failuresBefore = application.Failures().size();
+        application.Quit();
+    }
+    // Most likely the save at the end failed, which a player who started the game from a desktop would never learn
+    // from the log. The signals that ask to end act as before again: there is nothing left to save.
+    std::string told;
+    for (auto each = application.Failures().begin() + static_cast<std::ptrdiff_t>(failuresBefore);
+         each != application.Failures().end(); ++each) {
+        told += (told.empty() ? "" : "\n\n") + *each;
+    }
+    if (!told.empty() && !GlWindow::IsDisplayLost()) {
+        ShowFailure(told);
+    }
+    if (application.Failure()) {
+        throw Error("{}", *application.Failure());
+    }
+}
 
+std::optional<std::string> Desktop::Play(Application& application, Renderer& renderer) {
     Pacer pacer;
     FrameLog frameLog;
     int framesDrawn = 0;
     int framesSinceReturn = 0;
-    while (!_isClosing && !application.Failure()) {
+    const auto isEnding = [&] {
+        return _isClosing || EndSignals::Received() != 0 || GlWindow::IsDisplayLost() || application.Failure();
+    };
+    while (!isEnding()) {
         float seconds = 0;
         if (application.IsPaused()) {
             std::this_thread::sleep_for(IdleInterval);
@@ -133,30 +169,32 @@ void Desktop::Run(Application& application, const std::function<void()>& launch)
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             Handle(event);
         }
-        if (_speakers) {
-            _speakers->Feed();
+        _speakers->Feed();
+        if (isEnding() || application.IsPaused()) {
+            continue;
         }
-        if (!application.IsPaused()) {
-            application.RunFrame(seconds);
-            DrawList::Current().Collect();
+        application.RunFrame(seconds);
+        DrawList::Current().Collect();
+        try {
             renderer.Draw(DrawList::Current(), nullptr, Screen::Current().Size());
+            if (!_window.IsDisplayThere()) {
+                return std::nullopt;
+            }
             SDL_GL_SwapWindow(_window.Handle());
-            frameLog.Add(seconds);
             if (framesDrawn < WarmUpFrame && ++framesDrawn == WarmUpFrame) {
                 renderer.WarmUp(Screen::Current().Size());
             }
-            if (++framesSinceReturn == FramesBetweenReturns) {
-                framesSinceReturn = 0;
-                ReturnFreedMemory();
-            }
+        } catch (const Error& error) {
+            // The game itself is sound, and is saved.
+            return error.what();
+        }
+        frameLog.Add(seconds);
+        if (++framesSinceReturn == FramesBetweenReturns) {
+            framesSinceReturn = 0;
+            ReturnFreedMemory();
         }
     }
-    if (!application.Failure()) {
-        application.Quit();
-    }
-    if (application.Failure()) {
-        throw Error("{}", *application.Failure());
-    }
+    return std::nullopt;
 }
 
 void Desktop::Handle(const SDL_Event& event) {
@@ -223,9 +261,7 @@ void Desktop::Handle(const SDL_WindowEvent& event) {
 }
 
 void Desktop::SetMinimised(bool isMinimised) {
-    if (_speakers) {
-        _speakers->SetPaused(isMinimised);
-    }
+    _speakers->SetPaused(isMinimised);
     Application::Current().SetPaused(isMinimised);
 }
 

@@ -4,12 +4,15 @@
 #include "Platform/GlWindow.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 union SDL_Event;
 struct SDL_WindowEvent;
 
 namespace Platform {
 
+class Renderer;
 class Speakers;
 
 /// The game's window with its input and its sound. It serves one run of the application, and outlives it.
@@ -19,11 +22,15 @@ public:
     explicit Desktop(std::optional<Engine::Vector2Int> size);
     ~Desktop();
 
-    /// Calls `launch`, and runs frames until the window is closed or the process is asked to end; then quits the
-    /// application. Its failure is thrown as an Error.
+    /// Calls `launch`, and runs frames until the window is closed, the process is asked to end, the display is lost
+    /// or the graphics driver fails; then quits the application, which saves. Its failure is thrown as an Error; one
+    /// that comes of quitting, such as a save that failed, is first shown in a box while the window is still there.
+    /// A run that the application itself ended as failed is not quit.
     void Run(Engine::Application& application, const std::function<void()>& launch);
 
 private:
+    /// Runs frames until the run should end. Returns the graphics driver's failure, if that ended it.
+    std::optional<std::string> Play(Engine::Application& application, Renderer& renderer);
     void Handle(const SDL_Event& event);
     void Handle(const SDL_WindowEvent& event);
     void SetMinimised(bool isMinimised);
@@ -32,6 +39,7 @@ private:
     Engine::Vector2 ToPixels(int x, int y) const;
 
     GlWindow _window;
+    /// Without a device it stays silent.
     std::unique_ptr<Speakers> _speakers;
     bool _isClosing = false;
 };

@@ -4,7 +4,9 @@
 #include "Platform/System.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace Platform {
@@ -25,6 +27,29 @@ Engine::Vector2Int PhoneOnDisplay() {
     return phone * (display.h * 92 / 100) / phone.y;
 }
 
+std::atomic<bool> isDisplayLost{false};
+
+/// Xlib calls it when the connection breaks, and then calls the exit handler, which by default ends the program.
+int OnDisplayLost(Display* /*display*/) {
+    isDisplayLost = true;
+    return 0;
+}
+
+void GoOnWithoutDisplay(Display* /*display*/, void* /*data*/) {}
+
+/// So that the loss of the display ends the run as the host ends it, with its save, and not the program at once.
+/// Returns the X11 display, if it is one.
+Display* WatchDisplay(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+    XSetIOErrorHandler(&OnDisplayLost);
+    XSetIOErrorExitHandler(system.info.x11.display, &GoOnWithoutDisplay, nullptr);
+    return system.info.x11.display;
+}
+
 } // namespace
 
 GlWindow::Video::Video(Kind kind) {
@@ -35,6 +60,8 @@ GlWindow::Video::Video(Kind kind) {
         // Left to itself SDL falls back on a driver that shows nothing. The environment's own choice still holds.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11");
     }
+    // The host decides what a signal means.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     ::setenv("LP_NUM_THREADS", SoftwareThreads, 0);
@@ -46,7 +73,10 @@ GlWindow::Video::Video(Kind kind) {
 }
 
 GlWindow::Video::~Video() {
-    SDL_Quit();
+    // It would wait for the display to answer, for ever.
+    if (!IsDisplayLost()) {
+        SDL_Quit();
+    }
 }
 
 GlWindow::GlWindow(Kind kind, std::optional<Engine::Vector2Int> size)
@@ -71,6 +101,28 @@ GlWindow::GlWindow(Kind kind, std::optional<Engine::Vector2Int> size)
         throw Engine::Error("OpenGL ES 3 is not available ({}). Install or update the graphics driver.",
                             SDL_GetError());
     }
+    if (kind == Kind::OnDesktop) {
+        _display = WatchDisplay(_window.get());
+    }
+}
+
+GlWindow::~GlWindow() {
+    // Both would wait for the display to answer, for ever. The program is about to end.
+    if (IsDisplayLost()) {
+        static_cast<void>(_context.release());
+        static_cast<void>(_window.release());
+    }
+}
+
+bool GlWindow::IsDisplayLost() {
+    return isDisplayLost;
+}
+
+bool GlWindow::IsDisplayThere() const {
+    if (_display != nullptr && !isDisplayLost) {
+        XEventsQueued(static_cast<Display*>(_display), QueuedAfterReading);
+    }
+    return !isDisplayLost;
 }
 
 } // namespace Platform

@@ -6,7 +6,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
+#include <mutex>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
@@ -17,6 +19,13 @@
 namespace Platform {
 
 namespace {
+
+/// Those alive on every thread: the first silences descriptor 2 and the last gives it back.
+struct {
+    std::mutex Mutex;
+    int Count = 0;
+    int ErrorOutput = -1;
+} StartUps;
 
 std::string_view Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -66,18 +75,34 @@ void ReturnFreedMemory() {
     ::malloc_trim(Kept);
 }
 
-DriverStartUp::DriverStartUp() : _errorOutput(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
-    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    ::dup2(nowhere, STDERR_FILENO);
-    ::close(nowhere);
+void SurviveFailedWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+DriverStartUp::DriverStartUp() {
+    {
+        const std::scoped_lock lock(StartUps.Mutex);
+        if (StartUps.Count++ == 0) {
+            StartUps.ErrorOutput = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+            const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            ::dup2(nowhere, STDERR_FILENO);
+            ::close(nowhere);
+        }
+    }
 #ifdef __SANITIZE_ADDRESS__
     __lsan_disable();
 #endif
 }
 
 DriverStartUp::~DriverStartUp() {
-    ::dup2(_errorOutput, STDERR_FILENO);
-    ::close(_errorOutput);
+    {
+        const std::scoped_lock lock(StartUps.Mutex);
+        if (--StartUps.Count == 0) {
+            ::dup2(StartUps.ErrorOutput, STDERR_FILENO);
+            ::close(StartUps.ErrorOutput);
+        }
+    }
 #ifdef __SANITIZE_ADDRESS__
     __lsan_enable();
     // What a driver still points to would look lost once the driver is unloaded.

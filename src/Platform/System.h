@@ -29,15 +29,17 @@ void KeepFreedMemory();
 /// Gives back to the system the freed memory that the allocator keeps beyond a little, holes included.
 void ReturnFreedMemory();
 
-/// Lives while sound or graphics drivers look for a device. It discards what they write to standard error, and keeps
-/// the leak sanitizer from blaming the game for what they never free.
+/// From now on a write to a pipe whose reader is gone, or past the size that the system allows a file, fails as a
+/// write, which the writer tells or bears, instead of ending the program.
+void SurviveFailedWrites();
+
+/// Lives while sound or graphics drivers look for a device, on any thread. While one does, what anything writes to
+/// descriptor 2 is discarded (the run's log writes elsewhere), and the leak sanitizer does not blame the game for what
+/// the drivers of this thread never free.
 class DriverStartUp : Engine::Pinned {
 public:
     DriverStartUp();
     ~DriverStartUp();
-
-private:
-    int _errorOutput;
 };
 
 } // namespace Platform

@@ -12,13 +12,20 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <sstream>
 #include <thread>
 
 // The real program, in a real window on a virtual X server.
@@ -46,14 +53,33 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::seconds pat
 /// A command that may start with settings for its environment. It never outlives the test.
 class Process : Engine::Pinned {
 public:
-    explicit Process(Words command) {
+    enum class Output {
+        ToFile,
+        /// To a pipe whose reader has gone.
+        Gone
+    };
+
+    explicit Process(Words command, Output to = Output::ToFile) {
         command.insert(command.begin(), {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
         std::vector<char*> arguments(command.size() + 1);
         std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
-        const int output = ::open((_folder / "output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        int output = ::open((_folder / "output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (to == Output::Gone) {
+            std::array<int, 2> pipe{};
+            EXPECT_EQ(::pipe2(pipe.data(), O_CLOEXEC), 0);
+            ::close(pipe[0]);
+            ::close(std::exchange(output, pipe[1]));
+        }
         _id = ::fork();
         if (_id == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            // As a desktop starts a program, whatever ran the tests ignored or held back.
+            for (int number = 1; number <= SIGRTMAX; ++number) {
+                std::signal(number, SIG_DFL);
+            }
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::dup2(output, STDOUT_FILENO);
             ::dup2(output, STDERR_FILENO);
             ::execvp(arguments[0], arguments.data());
@@ -78,11 +104,17 @@ public:
     }
 
     int Terminate() {
-        if (_id > 0) {
-            ::kill(_id, SIGTERM);
-        }
+        Signal(SIGTERM);
         return Wait();
     }
+
+    void Signal(int number) const {
+        if (_id > 0) {
+            ::kill(_id, number);
+        }
+    }
+
+    pid_t Id() const { return _id; }
 
 private:
     Support::TemporaryFolder _folder;
@@ -99,6 +131,52 @@ struct Sight {
     Vector2Int Center;
     Vector2Int Reach;
     Platform::Bitmap Shot;
+};
+
+/// A sound server that takes every connection and never says a word, as one that hangs would.
+class SilentSoundServer : Engine::Pinned {
+public:
+    SilentSoundServer() : _socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        _folder.Path().copy(address.sun_path, sizeof(address.sun_path) - 8);
+        std::strcat(address.sun_path, "/native");
+        EXPECT_EQ(::bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        EXPECT_EQ(::listen(_socket, 8), 0);
+        _accepting = std::jthread([this] {
+            for (int client = 0; (client = ::accept4(_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                const std::scoped_lock lock(_mutex);
+                _clients.push_back(client);
+            }
+        });
+    }
+
+    ~SilentSoundServer() {
+        ::shutdown(_socket, SHUT_RDWR);
+        _accepting.join();
+        ::close(_socket);
+        for (const int client : _clients) {
+            ::close(client);
+        }
+    }
+
+    /// For the sound library's own setting.
+    std::string Address() const { return "unix:" + _folder / "native"; }
+
+    /// Somebody waits for an answer on a connection that is still open.
+    bool IsWaitedFor() {
+        const std::scoped_lock lock(_mutex);
+        return std::ranges::any_of(_clients, [](int client) {
+            pollfd state{.fd = client, .events = POLLRDHUP, .revents = 0};
+            return ::poll(&state, 1, 0) == 0;
+        });
+    }
+
+private:
+    Support::TemporaryFolder _folder;
+    int _socket;
+    std::mutex _mutex;
+    std::vector<int> _clients;
+    std::jthread _accepting;
 };
 
 class Desktop : public testing::Test {
@@ -166,6 +244,35 @@ protected:
             }
             return Eventually([&] { return Shows(result); }, 10s);
         });
+    }
+
+    void Resize(const Process& game, Vector2Int size) const {
+        Process search({_display, "xdotool", "search", "--pid", std::to_string(game.Id())});
+        EXPECT_EQ(search.Wait(), 0) << search.Output();
+        const std::string window = search.Output().substr(0, search.Output().find('\n'));
+        Process resizing({_display, "xdotool", "windowsize", window, std::to_string(size.x), std::to_string(size.y)});
+        EXPECT_EQ(resizing.Wait(), 0) << resizing.Output();
+    }
+
+    /// Ends the virtual X server, and with it every connection to it.
+    void EndDisplay() { _server.Terminate(); }
+
+    /// By their numbers, the screen's own among them.
+    Words VisibleWindows() const {
+        Process search({_display, "xdotool", "search", "--maxdepth", "1", "--onlyvisible", ""});
+        search.Wait();
+        Words windows;
+        std::istringstream lines(search.Output());
+        for (std::string line; std::getline(lines, line);) {
+            windows.push_back(line);
+        }
+        return windows;
+    }
+
+    /// The one window that has the keyboard takes the key.
+    void PressIn(const std::string& window, const std::string& key) const {
+        Process keyboard({_display, "xdotool", "windowfocus", window, "key", key});
+        EXPECT_EQ(keyboard.Wait(), 0) << keyboard.Output();
     }
 
     Support::TemporaryFolder Data;
@@ -282,3 +389,120 @@ TEST_F(Desktop, AMistakeInTheContentStopsTheWindowAndTheDriverWithTheSameLine) {
 }
 
 } // namespace
+
+TEST_F(Desktop, EveryEndGoesThroughTheSave) {
+    enum class Way { Signal, OversizedWindow, DisplayGone };
+    struct End {
+        std::string Name;
+        Way How;
+        int Signal = 0;
+        Words Environment;
+        /// A line is logged at the start, to a standard error that nobody reads any more.
+        bool IsErrorOutputGone = false;
+        int ExitCode = 0;
+        std::string Says;
+    };
+    SilentSoundServer sound;
+    const std::vector<End> ends = {
+        {"SIGTERM", Way::Signal, SIGTERM},
+        {"SIGINT", Way::Signal, SIGINT},
+        {"SIGHUP", Way::Signal, SIGHUP},
+        {"SIGQUIT", Way::Signal, SIGQUIT},
+        {"SIGUSR1", Way::Signal, SIGUSR1},
+        {"SIGUSR2", Way::Signal, SIGUSR2},
+        {"SIGALRM", Way::Signal, SIGALRM},
+        {"SIGXCPU", Way::Signal, SIGXCPU},
+        {"SIGRTMIN", Way::Signal, SIGRTMIN},
+        {"a dead standard error", Way::Signal, SIGTERM, {}, true},
+        {"a sound server that never answers",
+         Way::Signal,
+         SIGTERM,
+         {"ALSOFT_DRIVERS=pulse", "PULSE_SERVER=" + sound.Address()}},
+        {"a window too big for the graphics driver", Way::OversizedWindow, 0, {}, false, 1, "Try a smaller window."},
+        {"the display's end", Way::DisplayGone, 0, {}, false, 0, "The connection to the display was lost"},
+    };
+
+    // All at once, so that the table takes the time of one.
+    std::vector<std::unique_ptr<Support::TemporaryFolder>> folders;
+    std::vector<std::unique_ptr<Process>> games;
+    for (const End& end : ends) {
+        const auto& data = *folders.emplace_back(std::make_unique<Support::TemporaryFolder>());
+        if (end.IsErrorOutputGone) {
+            data.Write("cloud/save_data", "damaged");
+        }
+        games.push_back(
+            std::make_unique<Process>(Marigold(end.Environment, {"--data-dir", data.Path(), "--size", "54x120"}),
+                                      end.IsErrorOutputGone ? Process::Output::Gone : Process::Output::ToFile));
+    }
+    // The load writes the backup, and then the game is played for more than a second.
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(*folders[i] / Zelt::Saving::BackupFileName); }))
+            << ends[i].Name << ": " << games[i]->Output();
+    }
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(sound.IsWaitedFor()) << "The game got this far only once the sound server was given up";
+
+    // A record made after the end was asked for holds all the play up to the end, however long ago the last autosave.
+    const auto now = [] { return Engine::ToFileTime(Platform::SystemClock().Now()); };
+    std::vector<std::int64_t> askedAt(ends.size());
+    std::vector<int> exitCodes(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        askedAt[i] = now();
+        if (ends[i].How == Way::Signal) {
+            games[i]->Signal(ends[i].Signal);
+        } else if (ends[i].How == Way::OversizedWindow) {
+            // Wider than any picture that the driver can draw into, and yet quick to make.
+            Resize(*games[i], {17000, 4});
+        }
+    }
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        if (ends[i].How != Way::DisplayGone) {
+            exitCodes[i] = games[i]->Wait();
+        }
+    }
+    const std::int64_t displayEndedAt = now();
+    EndDisplay();
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        if (ends[i].How == Way::DisplayGone) {
+            exitCodes[i] = games[i]->Wait();
+        }
+    }
+
+    const Support::TemporaryFolder spare;
+    const Drive::Driver reader({.DataFolder = spare.Path()});
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const End& end = ends[i];
+        const std::string output = end.IsErrorOutputGone ? "" : games[i]->Output();
+        EXPECT_EQ(exitCodes[i], end.ExitCode) << end.Name << ": " << output;
+        EXPECT_NE(output.find(end.Says), std::string::npos) << end.Name << ": " << output;
+        const auto text = Engine::ReadFile(*folders[i] / Zelt::Saving::MainFileName);
+        const auto saved = Game::Core::Saving::SaveLoadDataConvertor::TryGetData(text.value_or(""), true);
+        EXPECT_GE(saved ? saved->SystemInfo.DateSaved : 0, end.How == Way::DisplayGone ? displayEndedAt : askedAt[i])
+            << end.Name << ": the end was not saved. " << output;
+    }
+}
+
+TEST_F(Desktop, SaveThatFailsAtTheEndIsShownInABoxBeforeTheWindowCloses) {
+    // Files as small as those of the start can be written, and the save at the end cannot: as on a disk that is full.
+    const Words smallFiles{"prlimit", "--fsize=4096"};
+    Process game(Marigold(smallFiles, {"--data-dir", Data.Path()}));
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Data / Zelt::Saving::BackupFileName); }))
+        << game.Output();
+    std::this_thread::sleep_for(500ms);
+    const Words before = VisibleWindows();
+    game.Signal(SIGTERM);
+
+    // The box, and the game's window is still there.
+    Words after;
+    ASSERT_TRUE(Eventually([&] { return (after = VisibleWindows()).size() == before.size() + 1; })) << game.Output();
+    EXPECT_TRUE(std::ranges::all_of(
+        before, [&](const std::string& window) { return std::ranges::find(after, window) != after.end(); }));
+    const auto box = std::ranges::find_if(
+        after, [&](const std::string& window) { return std::ranges::find(before, window) == before.end(); });
+    PressIn(*box, "Return");
+    EXPECT_EQ(game.Wait(), 1);
+    const std::string output = game.Output();
+    EXPECT_TRUE(output.starts_with("marigold: The game could not be saved.")) << output;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_FALSE(std::filesystem::exists(Data / Zelt::Saving::MainFileName));
+}

@@ -99,8 +99,14 @@ void Application::Quit() {
 }
 
 void Application::Fail(std::string message) {
+    if (std::ranges::find(_failures, message) != _failures.end()) {
+        return;
+    }
+    _failures.push_back(message);
     if (!_failure) {
         _failure = std::move(message);
+    } else {
+        Log::Error("{}", message);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -57,9 +58,12 @@ public:
     /// the application if the data folder has been lost to another game.
     void Quit();
 
-    /// Asks the host to end the run, print the message and exit non-zero. The first message is kept.
+    /// Asks the host to end the run, print the message and exit non-zero. The first message is kept as the failure;
+    /// a later one, such as that of the save at the end of a run that failed already, is written to the log.
     void Fail(std::string message);
     const std::optional<std::string>& Failure() const { return _failure; }
+    /// Every message, the first first.
+    const std::vector<std::string>& Failures() const { return _failures; }
 
     Event<bool> PauseChanged;
     Event<> Quitting;
@@ -70,6 +74,7 @@ private:
     FolderLock _dataFolderLock;
     Statics _statics;
     std::optional<std::string> _failure;
+    std::vector<std::string> _failures;
     bool _isPaused = false;
     bool _hasQuit = false;
 };

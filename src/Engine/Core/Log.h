@@ -3,15 +3,20 @@
 #include <fmt/core.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-/// The run's log, on standard error. Main thread only.
+/// The run's log, on standard error as the program found it at its start. Main thread only. A line that cannot be
+/// written, to a pipe whose reader is gone or to a full disk, is lost alone: writing never fails.
 namespace Engine::Log {
 
 enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string message);
+
+/// A line as it is, without a level, also outside a run: a program's last word.
+void WriteLine(std::string_view line);
 
 /// How many warnings and errors this run has logged. A healthy run has none.
 int ProblemCount();
