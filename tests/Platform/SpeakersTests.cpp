@@ -53,7 +53,8 @@ TEST(Speakers, StreamedVoicePlaysToItsEndThroughAStall) {
     const std::unique_ptr<Engine::IVoice> voice = speakers.Play(clip, 0.25F, 1);
 
     // Longer than the queue lasts: the voice falls silent, and goes on where it was once it is fed again.
-    EXPECT_FLOAT_EQ(voice->Time(), 0.25F);
+    // The device's mixer may have taken a period of it already, on its own thread.
+    EXPECT_NEAR(voice->Time(), 0.25F, 0.05F);
     std::this_thread::sleep_for(1500ms);
     speakers.Feed();
     EXPECT_TRUE(voice->IsPlaying());
