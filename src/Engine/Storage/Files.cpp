@@ -48,6 +48,18 @@ bool IsRegularFile(int descriptor) {
     return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+/// Writes all of the text, however many calls the system takes for it. A failure names the file.
+void WriteWhole(int descriptor, std::string_view text, const std::string& path) {
+    while (!text.empty()) {
+        const ssize_t count = ::write(descriptor, text.data(), text.size());
+        if (count >= 0) {
+            text.remove_prefix(count);
+        } else if (errno != EINTR) {
+            FailTo("write", path);
+        }
+    }
+}
+
 bool Exists(const std::string& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
@@ -322,14 +334,7 @@ std::size_t Files::Append(const std::string& path, std::string_view text) {
     if (!IsRegularFile(file.Number())) {
         throw Error("Cannot write {}: it is not a regular file", path);
     }
-    while (!text.empty()) {
-        const ssize_t count = ::write(file.Number(), text.data(), text.size());
-        if (count >= 0) {
-            text.remove_prefix(count);
-        } else if (errno != EINTR) {
-            FailTo("write", path);
-        }
-    }
+    WriteWhole(file.Number(), text, path);
     struct stat status {};
     if (::fstat(file.Number(), &status) != 0) {
         FailTo("write", path);
@@ -411,14 +416,7 @@ void Files::WriteNow(const std::string& path, std::string_view text) const {
         }
         isOpen = true;
         Before(FileStep::Write, path);
-        while (!text.empty()) {
-            const ssize_t count = ::write(file.Number(), text.data(), text.size());
-            if (count >= 0) {
-                text.remove_prefix(count);
-            } else if (errno != EINTR) {
-                FailTo("write", path);
-            }
-        }
+        WriteWhole(file.Number(), text, path);
         Before(FileStep::Flush, path);
         if (::fsync(file.Number()) != 0) {
             FailTo("write", path);
