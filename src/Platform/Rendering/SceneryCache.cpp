@@ -160,8 +160,10 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
 }
 
 void SceneryCache::Forget() {
-    _shadowTexel = 0;
-    _shadowsHeld = {};
+    for (Sunlight& sunlight : _sunlight) {
+        sunlight.Texel = 0;
+        sunlight.Held = {};
+    }
     for (auto& picture : _pictures) {
         if (picture) {
             picture->Painted = {};
@@ -286,42 +288,49 @@ float SceneryCache::ShadowTexelFor(float scale) const {
 
 void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes, Box2 pictured) {
     _sunlit = AsTheSunSees(pictured);
-    if (!changes.IsEmpty() && _shadowTexel > 0) {
-        const Box2 area = Outline(changes, Sun::Turn());
-        CastShadows(
-            list,
-            PixelBox::Around({area.Min / _shadowTexel - 1.0F, area.Max / _shadowTexel + 1.0F}).Within(_shadowsHeld));
+    if (changes.IsEmpty()) {
+        return;
+    }
+    const Box2 area = Outline(changes, Sun::Turn());
+    for (Sunlight& sunlight : _sunlight) {
+        if (sunlight.Texel > 0) {
+            CastShadows(list, sunlight,
+                        PixelBox::Around({area.Min / sunlight.Texel - 1.0F, area.Max / sunlight.Texel + 1.0F})
+                            .Within(sunlight.Held));
+        }
     }
 }
 
-void SceneryCache::CoverShadows(const DrawList& list, Box2 area) {
-    const PixelBox needed = PixelBox::Around({area.Min / _shadowTexel, area.Max / _shadowTexel});
-    const PixelBox held = _shadowsHeld;
+void SceneryCache::CoverShadows(const DrawList& list, Sunlight& sunlight, Box2 area) {
+    const float texel = sunlight.Texel;
+    const PixelBox needed = PixelBox::Around({area.Min / texel, area.Max / texel});
+    const PixelBox held = sunlight.Held;
     if (needed.Within(held) == needed) {
         return;
     }
     // As near to the middle of what the pictures want as it can be while it holds the area, so that the pieces that
     // follow may find their sunlight there too. Only what it did not hold yet is drawn.
-    const Vector2 half = Vector2(_shadows.Target.Size()) * 0.5F;
-    const Vector2 middle =
-        glm::clamp(_sunlit.Center() / _shadowTexel, Vector2(needed.Max) - half, Vector2(needed.Min) + half);
+    const Vector2Int side = sunlight.Map->Target.Size();
+    const Vector2 half = Vector2(side) * 0.5F;
+    const Vector2 middle = glm::clamp(_sunlit.Center() / texel, Vector2(needed.Max) - half, Vector2(needed.Min) + half);
     const Vector2Int corner(glm::round(middle - half));
-    const PixelBox now{corner, corner + _shadows.Target.Size()};
-    _shadowsHeld = now;
-    ForEachPartBeyond(now, held.Within(now), [&](PixelBox part) { CastShadows(list, part); });
+    const PixelBox now{corner, corner + side};
+    sunlight.Held = now;
+    ForEachPartBeyond(now, held.Within(now), [&](PixelBox part) { CastShadows(list, sunlight, part); });
 }
 
-void SceneryCache::CastShadows(const DrawList& list, PixelBox texels) {
+void SceneryCache::CastShadows(const DrawList& list, Sunlight& sunlight, PixelBox texels) {
     if (texels.IsEmpty()) {
         return;
     }
-    const float texelsPerMetre = 1 / _shadowTexel;
-    const Vector2Int side = _shadows.Target.Size();
+    ShadowMap& map = *sunlight.Map;
+    const float texelsPerMetre = 1 / sunlight.Texel;
+    const Vector2Int side = map.Target.Size();
     const auto draw = [this] { _drawCalls += _painter.DrawDepth(); };
     ForEachLap(texels, side, [&](PixelBox inMap, Vector2Int origin) {
-        _shadows.Seen.Area = InMetres({origin, origin + side}, texelsPerMetre);
-        _shadows.Target.Clear({}, inMap);
-        _painter.Begin(_shadows.Seen, InMetres({origin + inMap.Min - 1, origin + inMap.Max + 1}, texelsPerMetre));
+        map.Seen.Area = InMetres({origin, origin + side}, texelsPerMetre);
+        map.Target.Clear({}, inMap);
+        _painter.Begin(map.Seen, InMetres({origin + inMap.Min - 1, origin + inMap.Max + 1}, texelsPerMetre));
         for (std::size_t i = 0; i < _known.size(); ++i) {
             if (_known[i].Bounds.Max.y > LowestCaster) {
                 AddInParts(_painter, list.Scenery[i].Instance, draw);
@@ -369,15 +378,19 @@ void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) 
 void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin,
                               const Scratch& scratch) {
     // The shadows of a picture are as fine wherever and whenever it is painted, so that the pieces of it match.
-    if (const float texel = ShadowTexelFor(picture.Scale); std::exchange(_shadowTexel, texel) != texel) {
-        _shadowsHeld = {};
+    Sunlight& sunlight = SunlightOf(picture);
+    if (!sunlight.Map) {
+        sunlight.Map.emplace(Vector2Int(3328, 1408), GL_REPEAT);
+    }
+    if (const float texel = ShadowTexelFor(picture.Scale); std::exchange(sunlight.Texel, texel) != texel) {
+        sunlight.Held = {};
     }
     const Box2 shown = InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale);
     const Box2 sunlit = AsTheSunSees(shown);
-    const Vector2 margin(ShadowMargin * _shadowTexel);
+    const Vector2 margin(ShadowMargin * sunlight.Texel);
     const Box2 needed{sunlit.Min - margin, sunlit.Max + margin};
     // Less two texels, which rounding may add.
-    const Vector2 reach = Vector2(_shadows.Target.Size() - 2) * _shadowTexel;
+    const Vector2 reach = Vector2(sunlight.Map->Target.Size() - 2) * sunlight.Texel;
     const Vector2Int size = texels.Size();
     if ((needed.Size().x > reach.x || needed.Size().y > reach.y) && std::max(size.x, size.y) > 1) {
         const bool isCutAcross = size.x >= size.y;
@@ -388,7 +401,7 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
         PaintPiece(list, picture, {cut, texels.Max}, origin, scratch);
         return;
     }
-    CoverShadows(list, needed);
+    CoverShadows(list, sunlight, needed);
 
     // Drawn at the scratch buffer's corner, where the picture plane's pixels fall on its own.
     const PixelBox inScratch{{0, 0}, size};
@@ -396,7 +409,7 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
         {View::Turn(), InMetres({origin + texels.Min, origin + texels.Min + scratch.Samples.Size()}, picture.Scale)},
         shown);
     scratch.Samples.Clear(_background, inScratch);
-    const auto draw = [this] { _drawCalls += _painter.DrawScenery(_shadows); };
+    const auto draw = [this, &sunlight] { _drawCalls += _painter.DrawScenery(*sunlight.Map); };
     for (const SceneryInstance& each : list.Scenery) {
         AddInParts(_painter, each.Instance, draw);
     }

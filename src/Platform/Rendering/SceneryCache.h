@@ -14,8 +14,10 @@ namespace Platform {
 /// stretched for a few frames at a time, while a second one is painted at the new scale a band in each frame; the two
 /// change places when it is done.
 ///
-/// The picture is painted a piece at a time, through a small multisampled buffer, and the shadow map holds only the
-/// sunlight of the pieces being painted. How fine the shadows are follows the scale of the picture alone.
+/// The picture is painted a piece at a time, through a small multisampled buffer, and a shadow map holds only the
+/// sunlight of the pieces being painted. How fine the shadows are follows the scale of the picture alone, so each
+/// picture has a shadow map of its own: while both are painted in one frame, one map would be cast again whole each
+/// time the other picture's piece came next.
 class SceneryCache {
 public:
     explicit SceneryCache(MeshPainter& painter) : _painter(painter) {}
@@ -54,6 +56,18 @@ private:
         Surface Resolved;
     };
 
+    /// The sunlight of the pieces of one picture being painted.
+    struct Sunlight {
+        /// Enough for the sun's view of all of the picture on a phone held upright; on other screens, for the pieces
+        /// being painted. Like the pictures it wraps around, so that it moves on by drawing only what it comes to hold.
+        /// Made when the picture is first painted.
+        std::optional<ShadowMap> Map;
+        /// Metres a texel of the shadow map, whatever part it holds; 0 until something is painted.
+        float Texel = 0;
+        /// The texels of the sun's plane that it holds, counted from the plane's origin.
+        Gl::PixelBox Held;
+    };
+
     struct Picture : Surface {
         using Surface::Surface;
 
@@ -76,10 +90,10 @@ private:
     /// Keeps the part of the picture plane that is pictured, which the shadow map stays near, and brings what the
     /// shadow map holds up to date with the changes.
     void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes, Engine::Box2 pictured);
-    /// Moves the shadow map, if it has to, so that it holds the sunlight of a part of the sun's plane.
-    void CoverShadows(const Engine::DrawList& list, Engine::Box2 area);
-    /// Draws the shadow map anew in some of the texels that it holds, counted from the sun plane's origin.
-    void CastShadows(const Engine::DrawList& list, Gl::PixelBox texels);
+    /// Moves a shadow map, if it has to, so that it holds the sunlight of a part of the sun's plane.
+    void CoverShadows(const Engine::DrawList& list, Sunlight& sunlight, Engine::Box2 area);
+    /// Draws a shadow map anew in some of the texels that it holds, counted from the sun plane's origin.
+    void CastShadows(const Engine::DrawList& list, Sunlight& sunlight, Gl::PixelBox texels);
     float ChooseScale(float pixelsPerMetre);
     /// The part of the picture plane, at the picture's scale, that the picture should hold for the view.
     Gl::PixelBox Wanted(const Picture& picture, const Engine::View& view) const;
@@ -96,15 +110,11 @@ private:
     void PaintPiece(const Engine::DrawList& list, Picture& picture, Gl::PixelBox texels, Gl::Vector2Int origin,
                     const Scratch& scratch);
     const Picture& Shown() const { return *_pictures[_shown]; }
+    Sunlight& SunlightOf(const Picture& picture) { return _sunlight[&picture == &*_pictures[0] ? 0 : 1]; }
 
     MeshPainter& _painter;
-    /// Enough for the sun's view of all of the picture on a phone held upright; on other screens, for the pieces being
-    /// painted. Like the pictures it wraps around, so that it moves on by drawing only what it comes to hold.
-    ShadowMap _shadows{{3328, 1408}, GL_REPEAT};
-    /// Metres a texel of the shadow map, whatever part it holds; 0 until something is painted.
-    float _shadowTexel = 0;
-    /// The texels of the sun's plane that it holds, counted from the plane's origin.
-    Gl::PixelBox _shadowsHeld;
+    /// Of each picture, by the same index.
+    std::array<Sunlight, 2> _sunlight;
     /// The sun's view of what the pictures should hold, which the shadow map stays as near to as it can.
     Engine::Box2 _sunlit;
     Gl::Vector2Int _pictureSize{0};
