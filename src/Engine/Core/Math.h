@@ -37,6 +37,14 @@ struct Box2 {
     bool Contains(Vector2 point) const {
         return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
     }
+    /// Without area; also when its corners are not numbers.
+    bool IsEmpty() const { return !(Min.x < Max.x && Min.y < Max.y); }
+    /// Whether the two share some area. Boxes that only touch do not.
+    bool Overlaps(const Box2& other) const {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
+    /// The least box that holds both, whether or not either is empty.
+    Box2 Union(const Box2& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
     bool operator==(const Box2&) const = default;
 };
 

@@ -47,6 +47,10 @@ struct Quad {
     float RadialFill = 1;
     /// Nothing is drawn outside it.
     std::optional<Box2> Clip;
+
+    /// Field by field, so that no field is forgotten. Pointers compare by address: what they point to may change in
+    /// place, and whoever keeps a picture of quads has to follow that too.
+    bool operator==(const Quad&) const = default;
 };
 
 } // namespace Engine

@@ -51,9 +51,7 @@ Atlas::Atlas(MeshPainter& meshes, std::function<void()> beforeEmptying)
 }
 
 void Atlas::Forget() {
-    for (auto& [texture, page] : _pages) {
-        page.Version.reset();
-    }
+    Empty();
     _isExactNextFrame = true;
 }
 

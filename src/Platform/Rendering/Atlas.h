@@ -21,8 +21,7 @@ public:
     /// A place that is white all round.
     static Engine::Vector2 White() { return Engine::Vector2(1); }
 
-    /// Uploads every page of glyphs again when it is next shown, and takes every picture at its own size in the next
-    /// frame. The pictures of sprites stay, since a sprite looks the same at the same size whenever it is made.
+    /// Throws away every picture and page of glyphs that it holds, and makes each at its own size in the next frame.
     void Forget();
 
     void BeginFrame();

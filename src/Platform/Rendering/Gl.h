@@ -32,22 +32,53 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
-/// Calls `run(y, first, end)` for each run of marked tiles in a grid of `count` tiles, row by row: tiles first to end
-/// of row y are marked, so that a row of them is drawn as one patch.
-template <class Run>
-void ForEachRunOfTiles(const std::vector<bool>& tiles, Vector2Int count, Run run) {
-    for (int y = 0; y < count.y; ++y) {
-        for (int x = 0; x < count.x; ++x) {
-            const int first = x;
-            while (x < count.x && tiles[y * count.x + x]) {
-                ++x;
-            }
-            if (x > first) {
-                run(y, first, x);
+/// The screen in square tiles of some pixels, counted from its bottom left; the last row and column may reach beyond
+/// it. What is drawn again, or left out, is decided a tile at a time.
+struct TileGrid {
+    static constexpr int Side = 16;
+
+    TileGrid() = default;
+    explicit TileGrid(Vector2Int screen) : Screen(screen), Count((screen + Side - 1) / Side) {}
+
+    PixelBox All() const { return {{0, 0}, Count}; }
+    std::size_t Size() const { return static_cast<std::size_t>(Count.x) * Count.y; }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * Count.x + x; }
+    /// The tiles that an area, in pixels of the screen, reaches into.
+    PixelBox Reached(Engine::Box2 area) const {
+        return PixelBox::Around({area.Min / float(Side), area.Max / float(Side)}).Within(All());
+    }
+    /// The tiles that lie wholly within an area.
+    PixelBox Inside(Engine::Box2 area) const {
+        return PixelBox{Vector2Int(glm::ceil(area.Min / float(Side))), Vector2Int(glm::floor(area.Max / float(Side)))}
+            .Within(All());
+    }
+    /// The pixels of the screen that some tiles cover.
+    PixelBox Pixels(PixelBox tiles) const {
+        return PixelBox{tiles.Min * Side, tiles.Max * Side}.Within({{0, 0}, Screen});
+    }
+    /// Half a tile, in clip space, where the screen runs from -1 to 1.
+    Engine::Vector2 HalfInClipSpace() const { return float(Side) / Engine::Vector2(Screen); }
+
+    /// Calls `run(y, first, end)` for each run of marked tiles, row by row: tiles first to end of row y are marked, so
+    /// that a row of them is drawn as one patch.
+    template <class Run>
+    void ForEachRun(const std::vector<bool>& marked, Run run) const {
+        for (int y = 0; y < Count.y; ++y) {
+            for (int x = 0; x < Count.x; ++x) {
+                const int first = x;
+                while (x < Count.x && marked[Index(x, y)]) {
+                    ++x;
+                }
+                if (x > first) {
+                    run(y, first, x);
+                }
             }
         }
     }
-}
+
+    Vector2Int Screen{0};
+    Vector2Int Count{0};
+};
 
 class Texture : Engine::Pinned {
 public:

@@ -11,7 +11,6 @@ using namespace Engine;
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr int TileSide = 16;
 
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -58,27 +57,6 @@ Box2 Reach(const Quad& quad) {
         box = {glm::max(box.Min, quad.Clip->Min - 1.0F), glm::min(box.Max, quad.Clip->Max + 1.0F)};
     }
     return box;
-}
-
-/// Also a box whose corners are not numbers.
-bool IsEmpty(const Box2& box) {
-    const bool hasArea = box.Min.x < box.Max.x && box.Min.y < box.Max.y;
-    return !hasArea;
-}
-
-bool Overlaps(const Box2& a, const Box2& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
-Box2 Union(const Box2& a, const Box2& b) {
-    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
-}
-
-bool IsSame(const Quad& a, const Quad& b) {
-    return a.Area == b.Area && a.RotationDegrees == b.RotationDegrees && a.Tint == b.Tint &&
-           (a.Picture == nullptr) == (b.Picture == nullptr) && a.Texture == b.Texture &&
-           a.TextureArea == b.TextureArea && a.CornerRadii == b.CornerRadii && a.RimWidth == b.RimWidth &&
-           a.Softness == b.Softness && a.RadialFill == b.RadialFill && a.Clip == b.Clip;
 }
 
 /// The outline of a round-cornered rectangle, drawn in by some pixels, clockwise from the top left. Every inset gives
@@ -150,13 +128,13 @@ int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface,
     }
     _size = size;
     _atlas.BeginFrame();
-    if (const std::optional<Box2> changed = Changed(quads)) {
-        // Only the quads over the changed part are drawn again, and only there. What changed beyond the screen, or
-        // outside its clip, needs nothing drawn, but is kept all the same.
-        const Gl::PixelBox within = Gl::PixelBox::Around(*changed).Within({{0, 0}, size});
-        if (!within.IsEmpty()) {
-            Redraw(quads, within);
-        }
+    // Only the quads over the changed part are drawn again, and only there. What changed beyond the screen, or outside
+    // its clip, needs nothing drawn, but is kept all the same.
+    const Change change = Changed(quads);
+    if (change.What == Change::Kind::Here) {
+        Redraw(quads, change.Where);
+    }
+    if (change.What != Change::Kind::None) {
         Keep(quads);
     }
     _surface = surface;
@@ -171,17 +149,44 @@ void OverlayPainter::Redraw(std::span<const Quad> quads, Gl::PixelBox within) {
     const Box2 area{within.Min, within.Max};
     for (const Quad& quad : quads) {
         const Box2 reach = Reach(quad);
-        if (Overlaps(reach, area)) {
+        if (reach.Overlaps(area)) {
             const int standIns = _atlas.StandIns();
             Add(quad);
             // A picture that stood in for another size is made at its own in the next frame.
             if (_atlas.StandIns() != standIns) {
-                _makeshift = _makeshift ? Union(*_makeshift, reach) : reach;
+                _makeshift = _makeshift ? _makeshift->Union(reach) : reach;
             }
         }
     }
     Flush();
     _within.reset();
+}
+
+int OverlayPainter::DrawWhole(std::span<const Quad> quads, const Gl::Target* surface, Vector2Int size) {
+    Forget();
+    _drawCalls = 0;
+    _size = size;
+    _picture.emplace(size);
+    _atlas.BeginFrame();
+    _surface = &_picture->Target;
+    _picture->Target.Clear({0, 0, 0, 0});
+    for (const Quad& quad : quads) {
+        Add(quad);
+    }
+    Flush();
+    _surface = surface;
+    auto corner = _patches.AddPolygon(4).begin();
+    for (const Vector2 each : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+        *corner++ = {each};
+    }
+    Gl::BindSurface(_surface, _size);
+    Gl::SetMode(Gl::Mode::Blended);
+    _layingOver.Use();
+    _layingOver.Set("picture", _picture->Color, 0);
+    _layingOver.Set("toPicture", Vector4(1.0F / Vector2(_size), 0, 0));
+    _drawCalls += _patches.Flush() + _atlas.DrawCalls();
+    Forget();
+    return _drawCalls;
 }
 
 void OverlayPainter::Forget() {
@@ -192,26 +197,35 @@ void OverlayPainter::Forget() {
     _atlas.Forget();
 }
 
-std::optional<Box2> OverlayPainter::Changed(std::span<const Quad> quads) const {
+OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) const {
+    const Gl::PixelBox screen{{0, 0}, _size};
     if (quads.size() != _pictured.size()) {
-        return Box2{{0, 0}, _size};
+        return {Change::Kind::Here, screen};
     }
-    std::optional<Box2> changed = _makeshift;
+    bool isChanged = _makeshift.has_value();
+    std::optional<Box2> reached = _makeshift;
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const Quad& quad = quads[i];
         const auto& [sprite, version] = _picturedContents[i];
-        if (!IsSame(quad, _pictured[i]) || (quad.Picture != nullptr && *quad.Picture != sprite) ||
+        if (quad != _pictured[i] || (quad.Picture != nullptr && *quad.Picture != sprite) ||
             (quad.Texture != nullptr && quad.Texture->Version != version)) {
-            // A quad clipped away entirely reaches nowhere, and adds nothing but the news that something changed.
-            changed = changed.value_or(Box2{});
+            isChanged = true;
+            // A quad clipped away entirely reaches nowhere.
             for (const Box2& reach : {Reach(quad), Reach(_pictured[i])}) {
-                if (!IsEmpty(reach)) {
-                    changed = IsEmpty(*changed) ? reach : Union(*changed, reach);
+                if (!reach.IsEmpty()) {
+                    reached = reached ? reached->Union(reach) : reach;
                 }
             }
         }
     }
-    return changed;
+    if (!isChanged) {
+        return {};
+    }
+    const Gl::PixelBox where = reached ? Gl::PixelBox::Around(*reached).Within(screen) : Gl::PixelBox{};
+    if (where.IsEmpty()) {
+        return {Change::Kind::OutOfSight};
+    }
+    return {Change::Kind::Here, where};
 }
 
 void OverlayPainter::Keep(std::span<const Quad> quads) {
@@ -224,20 +238,18 @@ void OverlayPainter::Keep(std::span<const Quad> quads) {
 }
 
 int OverlayPainter::LayOver(std::span<const Quad> quads) {
-    const Vector2Int count = _size / TileSide + 1;
-    _tiles.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    const Gl::TileGrid grid(_size);
+    _tiles.assign(grid.Size(), false);
     for (const Quad& quad : quads) {
-        const Box2 reach = Reach(quad);
-        const Gl::PixelBox tiles =
-            Gl::PixelBox::Around({reach.Min / float(TileSide), reach.Max / float(TileSide)}).Within({{0, 0}, count});
+        const Gl::PixelBox tiles = grid.Reached(Reach(quad));
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                _tiles[y * count.x + x] = true;
+                _tiles[grid.Index(x, y)] = true;
             }
         }
     }
-    const Vector2 toClip = 2.0F * float(TileSide) / Vector2(_size);
-    Gl::ForEachRunOfTiles(_tiles, count, [&](int y, int first, int end) {
+    const Vector2 toClip = 2.0F * grid.HalfInClipSpace();
+    grid.ForEachRun(_tiles, [&](int y, int first, int end) {
         const Vector2 min = Vector2(first, y) * toClip - 1.0F;
         const Vector2 max = Vector2(end, y + 1) * toClip - 1.0F;
         auto corner = _patches.AddPolygon(4).begin();
@@ -267,7 +279,7 @@ void OverlayPainter::Flush() {
 
 void OverlayPainter::Add(const Quad& quad) {
     const Vector2 size = quad.Area.Size();
-    const bool isVisible = size.x > 0 && size.y > 0 && quad.Tint.A > 0 && quad.RadialFill > 0;
+    const bool isVisible = !quad.Area.IsEmpty() && quad.Tint.A > 0 && quad.RadialFill > 0;
     if (!isVisible) {
         return;
     }

@@ -15,10 +15,14 @@ public:
 
     /// Returns the number of draw calls.
     int Draw(std::span<const Engine::Quad> quads, const Gl::Target* surface, Gl::Vector2Int size);
-    /// Whether the last frame showed a sprite at a size near its own, which the next one draws again.
-    bool ShowedStandIns() const { return _makeshift.has_value(); }
-    /// Throws away the picture and the atlas.
+    /// Where the last frame showed sprites at a size near their own, which the next one draws again; nothing if none.
+    const std::optional<Engine::Box2>& StandIns() const { return _makeshift; }
+    /// Throws away the picture and all that the atlas holds.
     void Forget();
+    /// Draws every quad from nothing, as a frame would be without the kept picture: it throws all away first, makes
+    /// each sprite and page of glyphs again at its own size, draws all the quads into a picture cleared whole, and
+    /// lays all of it over the surface. Returns the number of draw calls.
+    int DrawWhole(std::span<const Engine::Quad> quads, const Gl::Target* surface, Gl::Vector2Int size);
 
 private:
     struct Vertex {
@@ -55,9 +59,23 @@ private:
         Engine::Vector2 Position;
     };
 
-    /// Where the quads differ from those in the picture, or show something that has changed since, on the screen or
-    /// beyond it; nothing if none does. Empty where what changed shows nowhere.
-    std::optional<Engine::Box2> Changed(std::span<const Engine::Quad> quads) const;
+    /// How the quads differ from those in the picture, or show something that has changed since.
+    struct Change {
+        enum class Kind {
+            /// The picture stands.
+            None,
+            /// Only where nothing shows, beyond the screen or outside a clip: the quads are kept, but nothing is drawn.
+            OutOfSight,
+            /// The picture is drawn again within the box.
+            Here,
+        };
+
+        Kind What = Kind::None;
+        /// Only Here: never empty, and within the screen.
+        Gl::PixelBox Where;
+    };
+
+    Change Changed(std::span<const Engine::Quad> quads) const;
     /// Clears a part of the picture, and draws again there the quads that reach it.
     void Redraw(std::span<const Engine::Quad> quads, Gl::PixelBox within);
     void Keep(std::span<const Engine::Quad> quads);

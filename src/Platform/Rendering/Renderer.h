@@ -19,8 +19,12 @@ public:
     bool IsPainting() const { return _world && _world->IsPainting(); }
     /// Whether the last frame let a picture at another size stand in for one that a later frame draws: scenery
     /// stretched during a zoom, or a sprite while its size changes.
-    bool ShowedStandIns() const { return (_world && _world->WasStretched()) || _overlay.ShowedStandIns(); }
-    /// Throws away every picture that it keeps from frame to frame, so that the next is drawn from nothing.
+    bool ShowedStandIns() const { return WasSceneryStretched() || _overlay.StandIns(); }
+    bool WasSceneryStretched() const { return _world && _world->WasStretched(); }
+    /// Where the last frame showed sprites at a size near their own; nothing if none did.
+    const std::optional<Engine::Box2>& SpriteStandIns() const { return _overlay.StandIns(); }
+    /// Throws away every picture that it keeps from frame to frame: of the scenery, of what moves, of the interface,
+    /// and every sprite and page of glyphs; so that the next frame is drawn from nothing.
     void Forget();
 
 private:

@@ -107,12 +107,39 @@ Vector2 Corner(const View& view) {
 
 } // namespace
 
+namespace SceneryLight {
+
+Vector2Int PictureSize(Vector2Int screen) {
+    return (screen / Stride + 3) * Stride;
+}
+
+float ShadowTexel(Vector2Int pictureSize, float scale) {
+    const Box2 sunlit = AsTheSunSees({Vector2(0), Vector2(pictureSize) / scale});
+    float texel = FinestShadowTexel;
+    while (texel * ShadowReach < ShadowSlack * std::max(sunlit.Size().x, sunlit.Size().y)) {
+        texel *= 2;
+    }
+    return texel;
+}
+
+Box2 Needed(Box2 shown, float texel) {
+    const Box2 sunlit = AsTheSunSees(shown);
+    const Vector2 margin(ShadowMargin * texel);
+    return {sunlit.Min - margin, sunlit.Max + margin};
+}
+
+bool CastsShadow(const Box3& bounds) {
+    return bounds.Max.y > LowestCaster;
+}
+
+} // namespace SceneryLight
+
 SceneryCache::Surface::Surface(Vector2Int size)
     : Color(size, GL_RGBA8, GL_LINEAR), Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Kept(size, &Color, &Depth) {}
 
 int SceneryCache::Update(const DrawList& list, const View& view) {
     _drawCalls = 0;
-    const Vector2Int size = (Vector2Int(view.ScreenSize) / Stride + 3) * Stride;
+    const Vector2Int size = SceneryLight::PictureSize(Vector2Int(view.ScreenSize));
     if (_pictureSize != size) {
         _pictureSize = size;
         const Vector2Int band{size.x, std::max(Stride, size.y / PaintedBands / Stride * Stride)};
@@ -278,12 +305,7 @@ Box3 SceneryCache::TakeChanges(const DrawList& list) {
 }
 
 float SceneryCache::ShadowTexelFor(float scale) const {
-    const Box2 sunlit = AsTheSunSees(InMetres({{0, 0}, _pictureSize}, scale));
-    float texel = FinestShadowTexel;
-    while (texel * ShadowReach < ShadowSlack * std::max(sunlit.Size().x, sunlit.Size().y)) {
-        texel *= 2;
-    }
-    return texel;
+    return SceneryLight::ShadowTexel(_pictureSize, scale);
 }
 
 void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes, Box2 pictured) {
@@ -332,7 +354,7 @@ void SceneryCache::CastShadows(const DrawList& list, Sunlight& sunlight, PixelBo
         map.Target.Clear({}, inMap);
         _painter.Begin(map.Seen, InMetres({origin + inMap.Min - 1, origin + inMap.Max + 1}, texelsPerMetre));
         for (std::size_t i = 0; i < _known.size(); ++i) {
-            if (_known[i].Bounds.Max.y > LowestCaster) {
+            if (SceneryLight::CastsShadow(_known[i].Bounds)) {
                 AddInParts(_painter, list.Scenery[i].Instance, draw);
             }
         }
@@ -386,9 +408,7 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
         sunlight.Held = {};
     }
     const Box2 shown = InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale);
-    const Box2 sunlit = AsTheSunSees(shown);
-    const Vector2 margin(ShadowMargin * sunlight.Texel);
-    const Box2 needed{sunlit.Min - margin, sunlit.Max + margin};
+    const Box2 needed = SceneryLight::Needed(shown, sunlight.Texel);
     // Less two texels, which rounding may add.
     const Vector2 reach = Vector2(sunlight.Map->Target.Size() - 2) * sunlight.Texel;
     const Vector2Int size = texels.Size();

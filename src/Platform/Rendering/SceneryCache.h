@@ -7,6 +7,21 @@
 
 namespace Platform {
 
+/// How the scenery takes its sunlight, the same for every picture of it, so that pictures painted apart match.
+namespace SceneryLight {
+
+/// Of the kept picture of the scenery, for a screen: a little larger, so that it moves on in steps.
+Gl::Vector2Int PictureSize(Gl::Vector2Int screen);
+/// Metres a texel of the shadow map while a picture of that size and scale is painted: the finest for which the
+/// shadow map would reach across the sun's view of all of the picture a few times over.
+float ShadowTexel(Gl::Vector2Int pictureSize, float scale);
+/// The part of the sun's plane that the shadow map has to hold, with texels of that size, while a part of the picture
+/// plane is painted: all that may show there, and what the soft edges of its shadows look at.
+Engine::Box2 Needed(Engine::Box2 shown, float texel);
+bool CastsShadow(const Engine::Box3& bounds);
+
+} // namespace SceneryLight
+
 /// The finished picture of the scenery around the screen, with its depth.
 ///
 /// The camera never turns, so the picture stays right while it pans. The textures wrap around, and only the strips
@@ -84,8 +99,6 @@ private:
 
     /// The box around all that has come or gone since the last call.
     Engine::Box3 TakeChanges(const Engine::DrawList& list);
-    /// Metres a texel of the shadow map while a picture at that scale is painted: the finest for which the shadow map
-    /// would reach across the sun's view of all of the picture a few times over.
     float ShadowTexelFor(float scale) const;
     /// Keeps the part of the picture plane that is pictured, which the shadow map stays near, and brings what the
     /// shadow map holds up to date with the changes.

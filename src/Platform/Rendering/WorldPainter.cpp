@@ -1,5 +1,7 @@
 #include "Platform/Rendering/WorldPainter.h"
 
+#include "Platform/Rendering/WorldPieces.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -10,40 +12,6 @@ using namespace Engine;
 namespace {
 
 constexpr int LayerFineness = 2;
-constexpr int TileSide = 16;
-/// Floors and rugs up to this height still take a blob shadow.
-constexpr float BlobClearance = 0.08F;
-/// The share of a true shadow's length that a blob has.
-constexpr float BlobLength = 0.55F;
-
-constexpr const char* PatchVertexShader = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 cornerIn;
-uniform mat4 toClip;
-out vec2 corner;
-void main() {
-    gl_Position = toClip * vec4(position, 1.0);
-    corner = cornerIn;
-})";
-
-constexpr const char* PictureFragmentShader = R"(
-uniform sampler2D picture;
-uniform vec4 mapping;
-out vec4 result;
-void main() {
-    result = texture(picture, gl_FragCoord.xy * mapping.xy + mapping.zw);
-})";
-
-constexpr const char* BlobFragmentShader = R"(
-uniform sampler2D backdrop;
-uniform vec4 mapping;
-in vec2 corner;
-out vec4 result;
-void main() {
-    float isSeen = step(gl_FragCoord.z, texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r);
-    float edge = length(max(abs(corner) - 0.25, 0.0)) / 0.75;
-    result = vec4(0.01, 0.015, 0.09, 0.24) * isSeen * smoothstep(0.0, 0.45, 1.0 - edge);
-})";
 
 constexpr const char* ClearFragmentShader = R"(
 out vec4 result;
@@ -69,18 +37,11 @@ std::array<std::optional<Box2>, 2> OpaqueParts(const Quad& quad) {
         if (quad.Clip) {
             part = {glm::max(part.Min, quad.Clip->Min), glm::min(part.Max, quad.Clip->Max)};
         }
-        if (part.Min.x < part.Max.x && part.Min.y < part.Max.y) {
+        if (!part.IsEmpty()) {
             parts[i] = part;
         }
     }
     return parts;
-}
-
-/// Moved by less than a pixel, so that the kept picture lies exactly on the screen's pixels.
-View OnWholePixels(View view) {
-    const Vector2 half = view.ScreenSize * 0.5F;
-    view.Center = (glm::round(view.Center * view.PixelsPerMetre - half) + half) / view.PixelsPerMetre;
-    return view;
 }
 
 } // namespace
@@ -95,9 +56,9 @@ WorldPainter::Layer::Layer(Vector2Int size)
 WorldPainter::WorldPainter(MeshPainter& meshes)
     : _meshes(meshes),
       _scenery(meshes),
-      _pictureProgram(PatchVertexShader, PictureFragmentShader),
-      _blobProgram(PatchVertexShader, BlobFragmentShader),
-      _clearProgram(PatchVertexShader, ClearFragmentShader) {}
+      _pictureProgram(WorldShaders::Patch, WorldShaders::Picture),
+      _blobProgram(WorldShaders::Patch, WorldShaders::Blob),
+      _clearProgram(WorldShaders::Patch, ClearFragmentShader) {}
 
 void WorldPainter::Forget() {
     _scenery.Forget();
@@ -172,21 +133,18 @@ int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping) {
 }
 
 void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen) {
-    const Vector2Int count = Vector2Int(screen) / TileSide + 1;
-    _tileCount = count;
-    const Vector2 tile = screen / Vector2(count);
-    _covered.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    const Gl::TileGrid grid(Vector2Int{screen});
+    _grid = grid;
+    _covered.assign(grid.Size(), false);
     for (const Quad& quad : quads) {
         for (const std::optional<Box2>& part : OpaqueParts(quad)) {
             if (!part) {
                 continue;
             }
-            const Gl::PixelBox tiles =
-                Gl::PixelBox{Vector2Int(glm::ceil(part->Min / tile)), Vector2Int(glm::floor(part->Max / tile))}.Within(
-                    {{0, 0}, count});
+            const Gl::PixelBox tiles = grid.Inside(*part);
             for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
                 for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                    _covered[y * count.x + x] = true;
+                    _covered[grid.Index(x, y)] = true;
                 }
             }
         }
@@ -196,19 +154,19 @@ void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen)
     std::optional<Gl::PixelBox> band;
     const auto close = [&] {
         if (band) {
-            _open.push_back(Gl::PixelBox::Around({Vector2(band->Min) * tile, Vector2(band->Max) * tile})
-                                .Within({{0, 0}, Vector2Int(screen)}));
+            _open.push_back(grid.Pixels(*band));
             band.reset();
         }
     };
-    for (int y = 0; y < count.y; ++y) {
-        const auto row = _covered.begin() + y * count.x;
-        const auto first = std::find(row, row + count.x, false);
-        if (first == row + count.x) {
+    for (int y = 0; y < grid.Count.y; ++y) {
+        const auto row = _covered.begin() + static_cast<std::ptrdiff_t>(grid.Index(0, y));
+        const auto end = row + grid.Count.x;
+        const auto first = std::find(row, end, false);
+        if (first == end) {
             close();
             continue;
         }
-        const auto last = std::find(std::make_reverse_iterator(row + count.x), std::make_reverse_iterator(row), false);
+        const auto last = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(row), false);
         const Gl::PixelBox shown{{static_cast<int>(first - row), y}, {static_cast<int>(last.base() - row), y + 1}};
         band = band ? Gl::PixelBox{glm::min(band->Min, shown.Min), glm::max(band->Max, shown.Max)} : shown;
     }
@@ -216,20 +174,21 @@ void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen)
 }
 
 void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& projection) {
-    const Vector2Int count = _tileCount;
-    const Vector2 tilesPerMetre = Vector2(count) / projection.Area.Size();
-    _tiles.assign(static_cast<std::size_t>(count.x) * count.y, false);
+    const Gl::TileGrid& grid = _grid;
+    const Vector2 tilesPerMetre = Vector2(grid.Screen) / projection.Area.Size() / float(Gl::TileGrid::Side);
+    _tiles.assign(grid.Size(), false);
     for (const MeshInstance& instance : list.Moving) {
         const Box2 outline = Outline(instance.Part->Bounds, projection.Turn * instance.Placement);
         const Vector2 origin = projection.Area.Min;
-        const Vector2 margin(1.0F / TileSide);
+        // A pixel's worth.
+        const Vector2 margin(1.0F / Gl::TileGrid::Side);
         const Box2 area{(outline.Min - origin) * tilesPerMetre - margin,
                         (outline.Max - origin) * tilesPerMetre + margin};
-        const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within({{0, 0}, count});
+        const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within(grid.All());
         bool isShown = false;
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * count.x + x;
+                const std::size_t i = grid.Index(x, y);
                 _tiles[i] = _tiles[i] || !_covered[i];
                 isShown = isShown || !_covered[i];
             }
@@ -241,9 +200,8 @@ void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& proje
 }
 
 void WorldPainter::AddMovingTiles(float depth, Vector2 margin) {
-    const Vector2Int count = _tileCount;
-    const Vector2 half = 1.0F / Vector2(count);
-    Gl::ForEachRunOfTiles(_tiles, count, [&](int y, int first, int end) {
+    const Vector2 half = _grid.HalfInClipSpace();
+    _grid.ForEachRun(_tiles, [&](int y, int first, int end) {
         const Vector2 center = Vector2(first + end, 2 * y + 1) * half - 1.0F;
         AddPatch({center, depth}, {half.x * static_cast<float>(end - first) + margin.x, 0, 0},
                  {0, half.y + margin.y, 0});
@@ -258,14 +216,8 @@ void WorldPainter::AddPatch(Vector3 center, Vector3 across, Vector3 along) {
 }
 
 void WorldPainter::AddBlob(const BlobShadow& blob, float pixelsPerMetre) {
-    // Drawn out away from the sun, and brought towards the camera, which leaves it where it is on the screen.
-    const Vector3 halfLength = Sun::ShadowPerMetre() * blob.Height * BlobLength * 0.5F;
-    const Vector3 away = glm::normalize(Sun::ShadowPerMetre());
-    const auto drawnOut = [&](Vector3 radius) {
-        return radius + halfLength * glm::dot(radius, away) / glm::length(radius);
-    };
-    const Vector3 lift = View::Direction() * (BlobClearance + 2 / pixelsPerMetre) / View::Direction().y;
-    AddPatch(blob.Center + halfLength + lift, drawnOut(blob.Across), drawnOut(blob.Along));
+    const BlobPatch patch = BlobPatch::Of(blob, pixelsPerMetre);
+    AddPatch(patch.Center, patch.Across, patch.Along);
 }
 
 } // namespace Platform

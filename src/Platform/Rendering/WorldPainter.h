@@ -58,7 +58,7 @@ private:
     std::vector<bool> _covered;
     /// Of the screen, in pixels, what the tiles that are not covered lie in.
     std::vector<Gl::PixelBox> _open;
-    Gl::Vector2Int _tileCount{0};
+    Gl::TileGrid _grid;
     bool _wasStretched = false;
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Rendering/MeshPainter.h"
+
+namespace Platform {
+
+/// What every painter of the world draws in the same way, so that pictures drawn by different ones can match.
+
+/// Moved by less than a pixel, so that a picture of the scenery lies exactly on the screen's pixels.
+Engine::View OnWholePixels(Engine::View view);
+
+namespace WorldShaders {
+
+/// Of a patch given in clip space, or through `toClip`, with a corner running from -1 to 1 across it.
+extern const char* const Patch;
+/// Fills a patch from a picture, through `mapping` from a pixel of the screen to the picture: a scale, then an offset.
+extern const char* const Picture;
+/// A blob shadow, which only falls where the scenery's depth in `backdrop`, through `mapping`, does not hide it.
+extern const char* const Blob;
+
+} // namespace WorldShaders
+
+/// The patch that a blob shadow is drawn on, in the world.
+struct BlobPatch {
+    static BlobPatch Of(const Engine::BlobShadow& blob, float pixelsPerMetre);
+
+    Engine::Vector3 Center;
+    Engine::Vector3 Across;
+    Engine::Vector3 Along;
+};
+
+} // namespace Platform
