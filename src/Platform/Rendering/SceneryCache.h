@@ -100,22 +100,31 @@ private:
     /// The box around all that has come or gone since the last call.
     Engine::Box3 TakeChanges(const Engine::DrawList& list);
     float ShadowTexelFor(float scale) const;
-    /// Keeps the part of the picture plane that is pictured, which the shadow map stays near, and brings what the
-    /// shadow map holds up to date with the changes.
-    void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes, Engine::Box2 pictured);
-    /// Moves a shadow map, if it has to, so that it holds the sunlight of a part of the sun's plane.
+    /// Brings what the shadow maps hold up to date with the changes.
+    void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes);
+    /// Draws a shadow map where it has to, so that it holds the sunlight of a part of the sun's plane.
     void CoverShadows(const Engine::DrawList& list, Sunlight& sunlight, Engine::Box2 area);
     /// Draws a shadow map anew in some of the texels that it holds, counted from the sun plane's origin.
     void CastShadows(const Engine::DrawList& list, Sunlight& sunlight, Gl::PixelBox texels);
-    float ChooseScale(float pixelsPerMetre);
+    float ChooseScale(const Engine::View& view);
     /// The part of the picture plane, at the picture's scale, that the picture should hold for the view.
     Gl::PixelBox Wanted(const Picture& picture, const Engine::View& view) const;
     /// Whether the picture, stretched, still covers the view.
     bool Covers(const Picture& picture, const Engine::View& view) const;
+    /// The part of the picture plane, at the picture's scale, that the screen shows, in whole steps.
+    Gl::PixelBox Seen(const Picture& picture, const Engine::View& view) const;
+    enum class Role {
+        Shown,
+        /// Shown while the picture at the new scale is painted.
+        StandingIn,
+        /// Painted at the new scale.
+        Coming,
+    };
     /// Paints the places that changed, and a band of what the picture lacks for the view, which leaves the painted
-    /// part a rectangle. Of the shown picture, all that the screen shows first.
+    /// part a rectangle. Of the shown picture, all that the screen shows first; of one to come, what the screen will
+    /// show first.
     void BringUp(Picture& picture, const Engine::DrawList& list, const Engine::View& view, const Engine::Box3& changes,
-                 bool isShown);
+                 Role role);
     /// Areas are pixels of the picture plane.
     static Engine::Box2 InMetres(Gl::PixelBox area, float scale);
     void Paint(const Engine::DrawList& list, Picture& picture, Gl::PixelBox area);
@@ -128,8 +137,6 @@ private:
     MeshPainter& _painter;
     /// Of each picture, by the same index.
     std::array<Sunlight, 2> _sunlight;
-    /// The sun's view of what the pictures should hold, which the shadow map stays as near to as it can.
-    Engine::Box2 _sunlit;
     Gl::Vector2Int _pictureSize{0};
     std::array<std::optional<Picture>, 2> _pictures;
     std::size_t _shown = 0;
@@ -140,8 +147,11 @@ private:
     Engine::Color _background;
     /// Pixels per metre of the previous frame's view.
     float _viewScale = 0;
+    bool _isZoomingOut = false;
     bool _isComplete = false;
     int _drawCalls = 0;
+    /// Texels that this frame may still paint beyond what the screen needs.
+    int _budget = 0;
 };
 
 } // namespace Platform
