@@ -2,9 +2,8 @@
 
 #include "Engine/Input/Screen.h"
 #include "Platform/GlWindow.h"
+#include "Platform/Rendering/ReferenceRenderer.h"
 #include "Platform/Rendering/Renderer.h"
-
-#include <algorithm>
 
 namespace Platform {
 
@@ -19,10 +18,10 @@ struct Surface {
     Gl::Target Target;
 };
 
-Bitmap Read(const Gl::Target& target) {
-    const Vector2Int size = target.Size();
+/// Of the target, or of the window's own surface if there is none.
+Bitmap Read(const Gl::Target* target, Vector2Int size) {
     Bitmap read{size, std::vector<Bitmap::Pixel>(static_cast<std::size_t>(size.x) * size.y)};
-    target.Bind();
+    Gl::BindSurface(target, size);
     for (int y = 0; y < size.y; ++y) {
         glReadPixels(0, size.y - 1 - y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                      &read.Pixels[static_cast<std::size_t>(y) * size.x]);
@@ -33,81 +32,77 @@ Bitmap Read(const Gl::Target& target) {
 } // namespace
 
 struct Offscreen::Parts {
-    GlWindow Window{GlWindow::Kind::Offscreen, Vector2Int(1)};
+    explicit Parts(Vector2Int windowSize) : Window(GlWindow::Kind::Offscreen, windowSize) {}
+
+    GlWindow Window;
     Platform::Renderer Renderer;
     std::optional<Surface> Frame;
     /// Only while comparing.
-    std::optional<Platform::Renderer> Fresh;
-    std::optional<Surface> FreshFrame;
+    std::optional<ReferenceRenderer> Reference;
+    std::optional<Surface> ReferenceFrame;
 };
 
-Offscreen::Offscreen() : _parts(std::make_unique<Parts>()) {}
+Offscreen::Offscreen(Options options)
+    : _parts(std::make_unique<Parts>(options.IsDrawnToWindow ? Vector2Int(Engine::Screen::Current().Size())
+                                                             : Vector2Int(1))),
+      _options(options) {}
 
 Offscreen::~Offscreen() = default;
 
 void Offscreen::Draw() {
     const Vector2Int size = Engine::Screen::Current().Size();
-    if (!_parts->Frame || _parts->Frame->Target.Size() != size) {
+    if (!_options.IsDrawnToWindow && (!_parts->Frame || _parts->Frame->Target.Size() != size)) {
         _parts->Frame.emplace(size);
     }
     Engine::DrawList& list = Engine::DrawList::Current();
     list.Collect();
-    _drawCalls = _parts->Renderer.Draw(list, &_parts->Frame->Target, size);
-    if (_comparison) {
+    _drawCalls = _parts->Renderer.Draw(list, _parts->Frame ? &_parts->Frame->Target : nullptr, size);
+    if (_compare) {
         Compare();
     }
     glFinish();
 }
 
-void Offscreen::CompareWithFresh(int everyFrames) {
-    _comparison.emplace();
+void Offscreen::WarmUp() {
+    _parts->Renderer.WarmUp(Engine::Screen::Current().Size());
+}
+
+void Offscreen::Forget() {
+    _parts->Renderer.Forget();
+}
+
+void Offscreen::CompareWithReference(int everyFrames, std::function<void(const FramePair&)> compare) {
+    _compare = std::move(compare);
     _comparedEvery = everyFrames;
+    _framesCompared = 0;
+}
+
+Bitmap Offscreen::ReadFrame() const {
+    return Read(_parts->Frame ? &_parts->Frame->Target : nullptr, Engine::Screen::Current().Size());
 }
 
 void Offscreen::Compare() {
     const int frame = _framesCompared++;
-    FrameComparison& comparison = *_comparison;
     if (frame % _comparedEvery != 0) {
         return;
     }
-    if (_parts->Renderer.ShowedStandIns()) {
-        ++comparison.StoodIn;
-        return;
+    const Vector2Int size = Engine::Screen::Current().Size();
+    if (!_parts->ReferenceFrame || _parts->ReferenceFrame->Target.Size() != size) {
+        _parts->ReferenceFrame.emplace(size);
     }
-    const Vector2Int size = _parts->Frame->Target.Size();
-    if (!_parts->FreshFrame || _parts->FreshFrame->Target.Size() != size) {
-        _parts->FreshFrame.emplace(size);
+    if (!_parts->Reference) {
+        _parts->Reference.emplace();
     }
-    if (!_parts->Fresh) {
-        _parts->Fresh.emplace();
-    }
-    _parts->Fresh->Forget();
-    _parts->Fresh->Draw(Engine::DrawList::Current(), &_parts->FreshFrame->Target, size);
-
-    Bitmap kept = Read(_parts->Frame->Target);
-    Bitmap fresh = Read(_parts->FreshFrame->Target);
-    const int side = FrameComparison::Side;
-    const Vector2Int squares = (size + side - 1) / side;
-    std::vector<int> differing(static_cast<std::size_t>(squares.x) * squares.y);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const auto gap = glm::abs(glm::ivec4(kept.At(x, y)) - glm::ivec4(fresh.At(x, y)));
-            if (std::max({gap.r, gap.g, gap.b, gap.a}) > FrameComparison::Rounding) {
-                ++differing[(y / side) * squares.x + x / side];
-            }
-        }
-    }
-    const int most = std::ranges::max(differing);
-    ++comparison.Compared;
-    comparison.MostInASquare = std::max(comparison.MostInASquare, most);
-    if (most > FrameComparison::Scattered) {
-        ++comparison.Differing;
-        if (comparison.FirstFrame < 0) {
-            comparison.FirstFrame = frame;
-            comparison.Kept = std::move(kept);
-            comparison.Fresh = std::move(fresh);
-        }
-    }
+    const Engine::DrawList& list = Engine::DrawList::Current();
+    _parts->Reference->Draw(list, _parts->ReferenceFrame->Target);
+    const Bitmap kept = ReadFrame();
+    const Bitmap reference = Read(&_parts->ReferenceFrame->Target, size);
+    _compare({.Number = frame,
+              .Kept = kept,
+              .Reference = reference,
+              .Quads = list.Quads,
+              .IsSceneryStretched = _parts->Renderer.WasSceneryStretched(),
+              .SpriteStandIns = _parts->Renderer.SpriteStandIns()});
 }
 
 Bitmap Offscreen::Shot() {
@@ -117,7 +112,7 @@ Bitmap Offscreen::Shot() {
     while (_parts->Renderer.IsPainting()) {
         Draw();
     }
-    return Read(_parts->Frame->Target);
+    return ReadFrame();
 }
 
 } // namespace Platform

@@ -3,6 +3,7 @@
 #include "Engine/Drawing/MeshView.h"
 #include "Engine/Input/Screen.h"
 #include "Platform/Offscreen.h"
+#include "Support/FrameGuard.h"
 #include "Support/TestRun.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,44 @@ TEST_F(Rendering, KeptSceneryMatchesAFreshPicture) {
     }
     // Rounding moves a few samples on the edges.
     EXPECT_LT(differing, 60);
+}
+
+// The window's own surface takes the scenery, what moves and the interface by other ways than a texture does, and the
+// window warms the renderer up after its first frames.
+TEST_F(Rendering, WindowShowsWhatAFrameFromNothingShows) {
+    Camera& camera = AddCamera();
+    Add({0, 0, 0}).Add<MeshView>(Model{.Shapes = {{.Kind = ShapeKind::Quad,
+                                                   .Size = Vector3(2),
+                                                   .Color = {"#FFFFFF", "#FFCC88"},
+                                                   .Step = Vector3(2),
+                                                   .Repeat = {30, 1, 30}}}});
+    Add({-3, 0, -2}).Add<MeshView>({.Model = "Cube"});
+    Object& moving = Add({1, 0, 1});
+    moving.Add<MeshView>({.Model = "Cube", .Colors = {{"Main", "#FF0000"}}, .IsMoving = true});
+    const Sprite flag = "Icons/Flag";
+    float panel = 60;
+    const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {
+        list.Quads.push_back({.Area = {{20, 20}, {20 + panel, 120}}, .Tint = Color::Hex(0x336699)});
+        list.Quads.push_back({.Area = {{40, 40}, {72, 72}}, .Picture = &flag});
+        list.Quads.push_back({.Area = {{0, 150}, {200, 300}}, .Tint = Color::Hex(0x000000, 0.55F)});
+    });
+
+    Offscreen surface({.IsDrawnToWindow = true});
+    Support::FrameGuard guard;
+    surface.CompareWithReference(1, [&](const FramePair& pair) { guard.Check(pair); });
+    for (int frame = 0; frame < 12; ++frame) {
+        camera.Owner().SetPosition(camera.Owner().Position() + Vector3(0.7F, 0, -0.3F));
+        moving.SetPosition(moving.Position() + Vector3(0, 0, 0.2F));
+        panel += 3;
+        surface.Draw();
+        if (frame == 5) {
+            surface.WarmUp();
+        }
+    }
+    guard.ExpectEveryFrameWhole();
+    EXPECT_EQ(guard.Counted().Compared, 12);
+    // Nothing zooms, and the warm-up must not look like a zoom.
+    EXPECT_EQ(guard.Counted().WithStandIns, 0);
 }
 
 TEST_F(Rendering, SceneryCastsShadowsAndHidesWhatMovesBehindIt) {
@@ -162,6 +201,35 @@ TEST_F(Rendering, QuadsFollowChangesInPlace) {
     EXPECT_EQ(ColorAt(moved, {150, 50}), Black);
     tint = Black;
     EXPECT_EQ(ColorAt(surface.Shot(), {50, 225}), Black);
+}
+
+// What changes where nothing shows, beyond the screen or outside its clip, is not drawn again, and must not take away
+// what was drawn last either.
+TEST_F(Rendering, QuadsChangedOutOfSightLeaveTheRestWhole) {
+    const Sprite flag = "Icons/Flag";
+    struct Case {
+        const char* Name;
+        Quad Unseen;
+    };
+    const Case cases[] = {
+        {"beyond the screen", {.Area = {{230, 100}, {250, 120}}, .Picture = &flag}},
+        {"clipped away", {.Area = {{10, 200}, {30, 220}}, .Picture = &flag, .Clip = Box2{{100, 0}, {200, 100}}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        int frame = 0;
+        const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {
+            ++frame;
+            list.Quads.push_back({.Area = {{0, 0}, {100, 100}}, .Tint = Red});
+            list.Quads.push_back({.Area = {{100, 150}, {200, 250}}, .Tint = frame < 2 ? Red : Blue});
+            list.Quads.emplace_back(each.Unseen).Area.Min.x += static_cast<float>(frame);
+        });
+        Offscreen surface;
+        surface.Shot();
+        const Bitmap shot = surface.Shot();
+        EXPECT_EQ(ColorAt(shot, {50, 50}), Red);
+        EXPECT_EQ(ColorAt(shot, {150, 200}), Blue);
+    }
 }
 
 // A large model is painted a tile at a time, 256 pixels a side. This one is 600 across, and the screen shows its right

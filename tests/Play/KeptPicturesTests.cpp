@@ -1,6 +1,9 @@
+#include "Engine/Drawing/DrawList.h"
+#include "Engine/Input/Screen.h"
 #include "Game/GameWorld/Building.h"
 #include "Game/GameWorld/Rooms/Room.h"
 #include "Platform/Offscreen.h"
+#include "Support/FrameGuard.h"
 #include "Support/PlayTest.h"
 
 #include <fmt/format.h>
@@ -23,9 +26,9 @@ struct KeptPictures : Support::PlayTest {
 
     static constexpr Vector2 Size{243, 540};
 
-    void StartComparing() {
+    void StartComparing(int every = ComparedEvery) {
         DrawEveryFrame();
-        Surface().CompareWithFresh(ComparedEvery);
+        Surface().CompareWithReference(every, [this](const Platform::FramePair& pair) { Guard.Check(pair); });
     }
 
     /// A pinch, then a rest in which the new scale is painted.
@@ -50,22 +53,9 @@ struct KeptPictures : Support::PlayTest {
         }
     }
 
-    void ExpectEveryFrameWhole() {
-        const auto& compared = *Surface().Compared();
-        fmt::print("{} frames compared, {} with a stand-in, {} differing; at most {} pixels in a square differ\n",
-                   compared.Compared, compared.StoodIn, compared.Differing, compared.MostInASquare);
-        // Stand-ins last for a frame or a few, and most frames must be compared for the test to mean anything.
-        EXPECT_GT(compared.Compared, compared.StoodIn);
-        EXPECT_EQ(compared.Differing, 0);
-        if (compared.Differing > 0) {
-            const std::string stem =
-                fmt::format("{}kept-pictures-{}-frame-{}", testing::TempDir(),
-                            testing::UnitTest::GetInstance()->current_test_info()->name(), compared.FirstFrame);
-            compared.Kept.SavePng(stem + "-kept.png");
-            compared.Fresh.SavePng(stem + "-fresh.png");
-            ADD_FAILURE() << "The first frame that differs is in " << stem << "-kept.png and -fresh.png";
-        }
-    }
+    void ExpectEveryFrameWhole() const { Guard.ExpectEveryFrameWhole(); }
+
+    Support::FrameGuard Guard;
 };
 
 TEST_F(KeptPictures, ShowWhatAFreshFrameShowsAllOverTheGame) {
@@ -136,10 +126,49 @@ TEST_F(KeptPictures, ShowWhatAFreshFrameShowsAllOverTheGame) {
 }
 
 TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughTheTutorial) {
+    // A coin flies on beyond the edge of the screen, as those that rooms throw up do in a mall that fills the screen:
+    // in the frames in which nothing else changes, what changed shows nowhere.
+    const Engine::Sprite coin = "Icons/Coin";
+    int frame = 0;
+    const Engine::Subscription flying = Engine::DrawList::Current().CollectingOverlay.Subscribe([&](auto& list) {
+        const Vector2 at{Size.x + 8, Size.y * 0.5F + static_cast<float>(++frame % 40)};
+        list.Quads.push_back({.Area = {at, at + 6.0F}, .Picture = &coin});
+    });
     Ready();
-    StartComparing();
-    for (int turn = 0; turn < 12 && Drive::IsTutorialRunning(); ++turn) {
+    StartComparing(2);
+    for (int turn = 0; turn < 100 && Drive::IsTutorialRunning(); ++turn) {
         Drive::TakeTutorialTurn(*this, 0.5);
+    }
+    EXPECT_FALSE(Drive::IsTutorialRunning());
+    // And the mall at work, the interface at rest.
+    Wait(3);
+    ExpectEveryFrameWhole();
+}
+
+// Every frame, while the window changes its shape, windows open and close, the renderer warms up and forgets, and the
+// mall is panned every way.
+TEST_F(KeptPictures, ShowWhatAFreshFrameShowsThroughResizesAndOpenings) {
+    ReadyFrom(Drive::LateGame());
+    StartComparing(1);
+    Tap("Hud/BottomBar/Store");
+    Wait(0.8);
+    for (const Vector2 size : {Vector2(540, 243), Vector2(317, 301), Vector2(Size)}) {
+        SCOPED_TRACE(size.x);
+        Engine::Screen::Current().Resize(size);
+        Wait(0.3);
+    }
+    Surface().WarmUp();
+    Wait(0.2);
+    Back();
+    Wait(0.6);
+    Tap("Hud/TopBar/Settings");
+    Wait(0.6);
+    Surface().Forget();
+    Wait(0.2);
+    Back();
+    Wait(0.6);
+    for (const Vector2 way : {Vector2(-400, 0), Vector2(400, 0), Vector2(0, -400), Vector2(0, 400)}) {
+        Swipe(way);
     }
     ExpectEveryFrameWhole();
 }

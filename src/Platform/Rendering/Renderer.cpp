@@ -22,6 +22,8 @@ void Renderer::WarmUp(Gl::Vector2Int size) {
     list.Scenery = {{list.Moving.front()}};
     list.Shadows = {{.Across = {1, 0, 0}, .Along = {0, 0, 1}}};
     World().Draw(list, nullptr);
+    // What it painted is of no use, and its view, taken for a zoom, would have the next frames stretch the scenery.
+    _world->Forget();
 }
 
 void Renderer::Forget() {

@@ -12,7 +12,7 @@ public:
     int Draw(const Engine::DrawList& list, const Gl::Target* surface, Gl::Vector2Int size);
 
     /// Has the driver compile the world's shaders and find memory for its textures, so that the first frame that shows
-    /// the world need not wait for that. It scribbles on the window.
+    /// the world need not wait for that. It scribbles on the window, and leaves the world to be drawn from nothing.
     void WarmUp(Gl::Vector2Int size);
 
     /// Whether the next frames will still sharpen the world, which is stretched after a zoom until they have.

@@ -82,9 +82,18 @@ std::optional<Engine::Vector2> DragTowards(const Engine::Object& target) {
     const Engine::Vector2 way = glm::clamp(middle - PixelOf(*collider, Engine::Vector3(0.5F)), -middle, middle);
     // A shorter one would count as a tap.
     constexpr float shortestDrag = 40;
-    const bool isFree = Camera::Main()->Owner().Find<Engine::TouchCamera>()->IsEnabled() &&
-                        !EventSystem::IsOverInterface(middle - way / 2.0F);
-    return isFree && glm::length(way) > shortestDrag ? std::optional(way) : std::nullopt;
+    if (!Camera::Main()->Owner().Find<Engine::TouchCamera>()->IsEnabled()) {
+        return std::nullopt;
+    }
+    // The finger has to come down on the world. Where a button lies on the way, a shorter drag, which starts nearer
+    // the middle, may pass it by; a few of them go as far.
+    for (const float share : {1.0F, 0.5F, 0.25F}) {
+        const Engine::Vector2 part = way * share;
+        if (glm::length(part) > shortestDrag && !EventSystem::IsOverInterface(middle - part / 2.0F)) {
+            return part;
+        }
+    }
+    return std::nullopt;
 }
 
 Engine::Vector2 AimAt(const Engine::Object& target) {

@@ -13,7 +13,7 @@ namespace Drive {
 std::vector<Engine::Object*> ReachableTargets();
 
 /// For a thing in the world that a touch does not reach yet: a drag across the middle of the screen, in pixels, that
-/// brings it nearer to there. Nothing if no drag would help.
+/// brings it nearer to there, and starts on the world. Nothing if no drag would help.
 std::optional<Engine::Vector2> DragTowards(const Engine::Object& target);
 
 /// Scrolls the object into view as a player could, and gives a pixel, from the bottom left, at which a touch reaches
