@@ -16,7 +16,9 @@ using Engine::Vector2;
 constexpr int Jeweller = 11;
 constexpr int Information = 15;
 const std::string Shelves = "Windows/StoreWindow/Panel/Body/List/Content/";
-/// A frame in so many is drawn again from nothing: a picture left stale stays so until something draws over it.
+/// Over the long tour, a frame in so many is drawn again from nothing: a picture left stale stays so until something
+/// draws over it. That is as many as its time allows, since each costs about as much as four frames of the tour; the
+/// shorter tours compare more.
 constexpr int ComparedEvery = 5;
 
 /// Every frame is drawn as the window draws it, and some again from nothing, while a player goes all over the game.

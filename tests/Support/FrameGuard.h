@@ -26,9 +26,13 @@ public:
     static constexpr int InterfaceRounding = 1;
     /// A channel of the world off by this much or less is rounding.
     static constexpr int Rounding = 2;
-    /// The world may differ in this many scattered pixels of each square of the side.
+    /// The world may differ in this many scattered pixels of each square of the side, beyond those on an edge that
+    /// both pictures show. Measured without a fault: at most 7 over the long tour at half a phone's size, and 8 through
+    /// the tutorial at a phone's. Faults planted on purpose differed in far more: a sprite left at a near size in 51,
+    /// a blob shadow a sixth fainter in 70, the world left out under a translucent panel in 128, a stale strip of
+    /// scenery in 256.
     static constexpr int Side = 16;
-    static constexpr int Scattered = 8;
+    static constexpr int Scattered = 12;
 
     struct Tally {
         int Compared = 0;
@@ -80,7 +84,7 @@ public:
                 _reference = pair.Reference;
                 const auto worst = std::ranges::max_element(inSquares) - inSquares.begin();
                 const Engine::Vector2 corner(worst % squares.x * Side, size.y - (worst / squares.x + 1) * Side);
-                _firstSquare = {corner, corner + float(Side)};
+                _firstSquare = {glm::max(corner, 0.0F), corner + float(Side)};
                 for (const Engine::Quad& quad : pair.Quads) {
                     if (quad.Area.Overlaps(*_firstSquare)) {
                         _quadsThere += fmt::format("  {} from ({}, {}) to ({}, {}), alpha {}\n",
@@ -113,8 +117,7 @@ public:
             if (_firstSquare) {
                 ADD_FAILURE() << "Most pixels of the world differ from (" << _firstSquare->Min.x << ", "
                               << _firstSquare->Min.y << ") to (" << _firstSquare->Max.x << ", " << _firstSquare->Max.y
-                              << "), under these quads:\n"
-                              << _quadsThere;
+                              << "), under " << (_quadsThere.empty() ? "no quad" : "these quads:\n" + _quadsThere);
             }
         }
     }
