@@ -236,9 +236,16 @@ real_window() {
     done
     sleep 2
     game_after=$(cores $program $screen_pid)
+    # And with the store open over that played mall.
+    local game_after_window
+    env DISPLAY="$display" xdotool mousemove 417 945 click 1
+    sleep 2
+    game_after_window=$(cores $program $screen_pid)
     stop $program
     printf '%-58s %12s %12s %8s\n' "The same after the play below, every window closed" "$bare_mean" "$game_after" \
         "$(ratio "$game_after" "$bare_mean")"
+    printf '%-58s %12s %12s %8s\n' "The same with the store open after that play" "$bare_mean" "$game_after_window" \
+        "$(ratio "$game_after_window" "$bare_mean")"
     printf '%-58s %9s MB %9s MB %8s\n' "Peak memory after $((${PLAY_SECONDS:-120} / 60)) minutes of taps, drags, zooms and windows" \
         "$bare_peak" "$game_peak" "+$((game_peak - bare_peak))"
     printf '%-58s %9s ms %9s ms\n' "The 99th percentile of frames while zooming and panning" \

@@ -235,6 +235,48 @@ TEST_F(Rendering, QuadsChangedOutOfSightLeaveTheRestWhole) {
 // A large model is painted a tile at a time, 256 pixels a side. This one is 600 across, and the screen shows its right
 // third: a seam between tiles runs down 112 pixels from the left and across 256 from the top, and the last tile, which
 // is only partly used, holds the model's right edge.
+TEST_F(Rendering, QuadsThatComeAndGoLeaveTheRestAsItWas) {
+    const auto quad = [](Vector2 min, Vector2 max, Color tint) { return Quad{.Area = {min, max}, .Tint = tint}; };
+    const Quad a = quad({0, 0}, {100, 100}, Red);
+    const Quad b = quad({50, 50}, {150, 150}, Color::Hex(0x00FF00));
+    const Quad c = quad({100, 0}, {200, 100}, Blue);
+    const Quad d = quad({80, 80}, {120, 250}, Color::Hex(0xFFFF00));
+    const Quad e = quad({120, 20}, {180, 60}, Color::Hex(0xFF00FF));
+    struct Case {
+        const char* What;
+        std::vector<Quad> Quads;
+    };
+    // In turn, each from the one before.
+    const std::vector<Case> cases = {
+        {"at first", {a, c}},
+        {"one comes in the middle", {a, b, c}},
+        {"one comes at the end, over others", {a, b, c, d}},
+        {"one in the middle goes, uncovering another", {a, c, d}},
+        {"the first goes", {c, d}},
+        {"one becomes two", {e, b, d}},
+        {"the last goes", {e, b}},
+        {"all but one go", {b}},
+        {"the same one comes again after itself", {b, b}},
+    };
+    std::vector<Quad> quads;
+    const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe(
+        [&](DrawList& list) { list.Quads.insert(list.Quads.end(), quads.begin(), quads.end()); });
+    Offscreen surface;
+    const Case* current = nullptr;
+    surface.CompareWithReference(1, [&](const FramePair& pair) {
+        int differing = 0;
+        for (std::size_t i = 0; i < pair.Kept.Pixels.size(); ++i) {
+            differing += pair.Kept.Pixels[i] != pair.Reference.Pixels[i] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << current->What;
+    });
+    for (const Case& each : cases) {
+        current = &each;
+        quads = each.Quads;
+        surface.Draw();
+    }
+}
+
 TEST_F(Rendering, LargeModelsShowWhole) {
     const Sprite cube = "Models/Cube";
     const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {

@@ -199,23 +199,50 @@ void OverlayPainter::Forget() {
 
 OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) const {
     const Gl::PixelBox screen{{0, 0}, _size};
-    if (quads.size() != _pictured.size()) {
+    // A new picture holds nothing yet, not even clear pixels.
+    if (_pictured.empty()) {
         return {Change::Kind::Here, screen};
     }
+    const auto isAsPictured = [&](const Quad& quad, std::size_t i) {
+        const auto& [sprite, version] = _picturedContents[i];
+        return quad == _pictured[i] && (quad.Picture == nullptr || *quad.Picture == sprite) &&
+               (quad.Texture == nullptr || quad.Texture->Version == version);
+    };
     bool isChanged = _makeshift.has_value();
     std::optional<Box2> reached = _makeshift;
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        const Quad& quad = quads[i];
-        const auto& [sprite, version] = _picturedContents[i];
-        if (quad != _pictured[i] || (quad.Picture != nullptr && *quad.Picture != sprite) ||
-            (quad.Texture != nullptr && quad.Texture->Version != version)) {
-            isChanged = true;
-            // A quad clipped away entirely reaches nowhere.
-            for (const Box2& reach : {Reach(quad), Reach(_pictured[i])}) {
-                if (!reach.IsEmpty()) {
-                    reached = reached ? reached->Union(reach) : reach;
-                }
+    // A quad clipped away entirely reaches nowhere.
+    const auto reach = [&](const Quad& quad) {
+        if (const Box2 area = Reach(quad); !area.IsEmpty()) {
+            reached = reached ? reached->Union(area) : area;
+        }
+    };
+    if (quads.size() == _pictured.size()) {
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (!isAsPictured(quads[i], i)) {
+                isChanged = true;
+                reach(quads[i]);
+                reach(_pictured[i]);
             }
+        }
+    } else {
+        // Quads come or go in the middle of the list, as a window opens or a number grows a digit: those before and
+        // after stay as they were, and only where the others reach, or reached, is drawn again.
+        isChanged = true;
+        const std::size_t shorter = std::min(quads.size(), _pictured.size());
+        std::size_t before = 0;
+        while (before < shorter && isAsPictured(quads[before], before)) {
+            ++before;
+        }
+        std::size_t after = 0;
+        while (before + after < shorter &&
+               isAsPictured(quads[quads.size() - 1 - after], _pictured.size() - 1 - after)) {
+            ++after;
+        }
+        for (std::size_t i = before; i < quads.size() - after; ++i) {
+            reach(quads[i]);
+        }
+        for (std::size_t i = before; i < _pictured.size() - after; ++i) {
+            reach(_pictured[i]);
         }
     }
     if (!isChanged) {

@@ -3,6 +3,7 @@
 #include "Engine/Drawing/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 
@@ -13,13 +14,18 @@ namespace {
 
 /// The picture moves on in steps of this many pixels.
 constexpr int Stride = 32;
-/// During a zoom the picture is painted this much smaller than it is shown, and is stretched up to the limit.
+/// During a zoom the picture is painted this much smaller than it is shown, and is stretched up to the limit. Outwards
+/// the picture that is shown covers the screen for a frame or two only, so the new one leads by more.
 constexpr float ZoomReserve = 0.8F;
+constexpr float ZoomOutReserve = 0.7F;
 constexpr float MostStretch = 1.5F;
 /// While the picture for the new scale is painted, the old one may be stretched further.
 constexpr float MostStretchWhilePainting = 2.5F;
-/// Painting a whole picture is spread over this many frames.
+/// Painting a whole picture is spread over this many frames at least.
 constexpr int PaintedBands = 4;
+/// Texels of the scenery painted in one frame, beyond what the screen needs at once: a frame that paints more takes
+/// longer than the frames around it.
+constexpr float MostTexelsAFrame = 100'000;
 /// Lower things are floors, which cast no shadow.
 constexpr float LowestCaster = 0.12F;
 /// What is higher may be lit wrongly.
@@ -154,7 +160,15 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
             picture->Painted = {};
         }
     }
-    const float scale = ChooseScale(view.PixelsPerMetre);
+    _budget = static_cast<int>(MostTexelsAFrame);
+    // The picture at the new scale takes over once it holds what the screen shows, or when the one shown no longer
+    // covers the screen, and paints the rest of it at once.
+    if (const Picture& coming = *_pictures[1 - _shown];
+        Covers(coming, view) &&
+        (!Covers(Shown(), view) || Seen(coming, view).Within(coming.Painted) == Seen(coming, view))) {
+        _shown = 1 - _shown;
+    }
+    float scale = ChooseScale(view);
     const Box3 changes = TakeChanges(list);
     Picture& shown = *_pictures[_shown];
     Picture& next = *_pictures[1 - _shown];
@@ -162,11 +176,16 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     if (shown.Scale == scale || !Covers(shown, view)) {
         // The other picture misses the changes from now on.
         next.Scale = 0;
+        if (shown.Scale != scale && _isZoomingOut) {
+            // The screen at once, but no more of it than a frame may paint, until a finer picture has been painted.
+            const Vector2 screen = view.ScreenSize;
+            scale = std::min(scale, view.PixelsPerMetre * std::sqrt(MostTexelsAFrame / (screen.x * screen.y)));
+        }
         if (std::exchange(shown.Scale, scale) != scale) {
             shown.Painted = {};
         }
-        UpdateShadows(list, changes, InMetres(Wanted(shown, view), scale));
-        BringUp(shown, list, view, changes, true);
+        UpdateShadows(list, changes);
+        BringUp(shown, list, view, changes, Role::Shown);
         _isComplete = shown.Painted == Wanted(shown, view);
         return _drawCalls;
     }
@@ -174,11 +193,10 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     if (std::exchange(next.Scale, scale) != scale) {
         next.Painted = {};
     }
-    const Box2 pictured = InMetres(Wanted(shown, view), shown.Scale);
-    const Box2 painting = InMetres(Wanted(next, view), scale);
-    UpdateShadows(list, changes, {glm::min(pictured.Min, painting.Min), glm::max(pictured.Max, painting.Max)});
-    BringUp(shown, list, view, changes, true);
-    BringUp(next, list, view, changes, false);
+    UpdateShadows(list, changes);
+    // The picture shown is on its way out: only what the screen needs of it is painted.
+    BringUp(shown, list, view, changes, Role::StandingIn);
+    BringUp(next, list, view, changes, Role::Coming);
     if (next.Painted == Wanted(next, view)) {
         _shown = 1 - _shown;
     }
@@ -187,8 +205,10 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
 }
 
 void SceneryCache::Forget() {
-    _shadowTexel = 0;
-    _shadowsHeld = {};
+    for (Sunlight& sunlight : _sunlight) {
+        sunlight.Texel = 0;
+        sunlight.Held = {};
+    }
     for (auto& picture : _pictures) {
         if (picture) {
             picture->Painted = {};
@@ -199,6 +219,7 @@ void SceneryCache::Forget() {
     _known.clear();
     _background = {};
     _viewScale = 0;
+    _isZoomingOut = false;
     _isComplete = false;
 }
 
@@ -218,8 +239,15 @@ bool SceneryCache::Covers(const Picture& picture, const View& view) const {
     return seen.Within(Wanted(picture, view)) == seen;
 }
 
-void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& view, const Box3& changes,
-                           bool isShown) {
+PixelBox SceneryCache::Seen(const Picture& picture, const View& view) const {
+    const float stretch = picture.Scale / view.PixelsPerMetre;
+    const Vector2 corner = Corner(view) * stretch;
+    const PixelBox seen = PixelBox::Around({corner - 1.0F, corner + view.ScreenSize * stretch + 1.0F});
+    return PixelBox{FloorTo(Vector2Int(Stride), seen.Min), FloorTo(Vector2Int(Stride), seen.Max + Stride - 1)}.Within(
+        Wanted(picture, view));
+}
+
+void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& view, const Box3& changes, Role role) {
     const PixelBox wanted = Wanted(picture, view);
     const PixelBox kept = picture.Painted.Within(wanted);
     const float scale = picture.Scale;
@@ -227,28 +255,30 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         const Box2 area = Outline(WithShadow(changes, 4 * ShadowTexelFor(scale)), View::Turn());
         Paint(list, picture, PixelBox::Around({area.Min * scale, area.Max * scale}).Within(kept));
     }
-    // What the screen shows is painted at once, and the rest of the picture a band in each frame.
-    const float stretch = scale / view.PixelsPerMetre;
-    const Vector2 corner = Corner(view) * stretch;
-    const PixelBox seen = PixelBox::Around({corner - 1.0F, corner + view.ScreenSize * stretch + 1.0F});
-    const PixelBox target{FloorTo(Vector2Int(Stride), seen.Min), FloorTo(Vector2Int(Stride), seen.Max + Stride - 1)};
-    if (isShown && (kept.IsEmpty() || kept.Within(target) != target.Within(wanted))) {
+    // What the screen shows is painted at once, and the rest of the picture a band in each frame, as far as the
+    // frame's texels go.
+    const PixelBox target = Seen(picture, view);
+    if (role != Role::Coming && (kept.IsEmpty() || kept.Within(target) != target)) {
         const PixelBox grown =
-            kept.IsEmpty() ? target.Within(wanted)
+            kept.IsEmpty() ? target
                            : PixelBox{glm::min(kept.Min, target.Min), glm::max(kept.Max, target.Max)}.Within(wanted);
         ForEachPartBeyond(grown, kept, [&](PixelBox part) { Paint(list, picture, part); });
         picture.Painted = grown;
         return;
     }
-
-    // Bands across the whole width, upwards; then whatever the view has moved on to, a side at a time.
-    const int rows = _band->Samples.Size().y;
-    PixelBox band;
-    if (kept == wanted) {
+    if (kept == wanted || role == Role::StandingIn || (role == Role::Shown && _budget <= 0)) {
         return;
     }
+
+    // Bands upwards, first as wide as what the screen will show of a picture to come, then across the whole width
+    // downwards; then whatever the view has moved on to, a side at a time.
+    const int rows = std::clamp(_budget / std::max(kept.IsEmpty() ? target.Size().x : kept.Size().x, 1), Stride,
+                                _band->Samples.Size().y);
+    const int columns = std::max(_budget / wanted.Size().y, Stride);
+    PixelBox band;
     if (kept.IsEmpty()) {
-        band = {wanted.Min, {wanted.Max.x, std::min(wanted.Min.y + rows, wanted.Max.y)}};
+        const PixelBox first = role == Role::Coming && !target.IsEmpty() ? target : wanted;
+        band = {first.Min, {first.Max.x, std::min(first.Min.y + rows, wanted.Max.y)}};
         picture.Painted = band;
     } else if (kept.Max.y < wanted.Max.y) {
         band = {{kept.Min.x, kept.Max.y}, {kept.Max.x, std::min(kept.Max.y + rows, wanted.Max.y)}};
@@ -257,11 +287,11 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         band = {{kept.Min.x, std::max(kept.Min.y - rows, wanted.Min.y)}, {kept.Max.x, kept.Min.y}};
         picture.Painted = {{kept.Min.x, band.Min.y}, kept.Max};
     } else if (kept.Min.x > wanted.Min.x) {
-        band = {wanted.Min, {kept.Min.x, wanted.Max.y}};
-        picture.Painted = {wanted.Min, kept.Max};
+        band = {{std::max(kept.Min.x - columns, wanted.Min.x), wanted.Min.y}, {kept.Min.x, wanted.Max.y}};
+        picture.Painted = {band.Min, kept.Max};
     } else {
-        band = {{kept.Max.x, wanted.Min.y}, wanted.Max};
-        picture.Painted = wanted;
+        band = {{kept.Max.x, wanted.Min.y}, {std::min(kept.Max.x + columns, wanted.Max.x), wanted.Max.y}};
+        picture.Painted = {kept.Min, band.Max};
     }
     Paint(list, picture, band);
 }
@@ -306,44 +336,51 @@ float SceneryCache::ShadowTexelFor(float scale) const {
     return SceneryLight::ShadowTexel(_pictureSize, scale);
 }
 
-void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes, Box2 pictured) {
-    _sunlit = AsTheSunSees(pictured);
-    if (!changes.IsEmpty() && _shadowTexel > 0) {
-        const Box2 area = Outline(changes, Sun::Turn());
-        CastShadows(
-            list,
-            PixelBox::Around({area.Min / _shadowTexel - 1.0F, area.Max / _shadowTexel + 1.0F}).Within(_shadowsHeld));
+void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes) {
+    if (changes.IsEmpty()) {
+        return;
+    }
+    const Box2 area = Outline(changes, Sun::Turn());
+    for (Sunlight& sunlight : _sunlight) {
+        if (sunlight.Texel > 0) {
+            CastShadows(list, sunlight,
+                        PixelBox::Around({area.Min / sunlight.Texel - 1.0F, area.Max / sunlight.Texel + 1.0F})
+                            .Within(sunlight.Held));
+        }
     }
 }
 
-void SceneryCache::CoverShadows(const DrawList& list, Box2 area) {
-    const PixelBox needed = PixelBox::Around({area.Min / _shadowTexel, area.Max / _shadowTexel});
-    const PixelBox held = _shadowsHeld;
+void SceneryCache::CoverShadows(const DrawList& list, Sunlight& sunlight, Box2 area) {
+    const float texel = sunlight.Texel;
+    const PixelBox needed = PixelBox::Around({area.Min / texel, area.Max / texel});
+    const PixelBox held = sunlight.Held;
     if (needed.Within(held) == needed) {
         return;
     }
-    // As near to the middle of what the pictures want as it can be while it holds the area, so that the pieces that
-    // follow may find their sunlight there too. Only what it did not hold yet is drawn.
-    const Vector2 half = Vector2(_shadows.Target.Size()) * 0.5F;
-    const Vector2 middle =
-        glm::clamp(_sunlit.Center() / _shadowTexel, Vector2(needed.Max) - half, Vector2(needed.Min) + half);
-    const Vector2Int corner(glm::round(middle - half));
-    const PixelBox now{corner, corner + _shadows.Target.Size()};
-    _shadowsHeld = now;
-    ForEachPartBeyond(now, held.Within(now), [&](PixelBox part) { CastShadows(list, part); });
+    // Only what the piece needs is drawn, and only what the map did not hold yet: the whole map takes as long as a few
+    // frames. What it held stays while the two fit in it together; the texture wraps around, so any part of the sun's
+    // plane as large as the map has room in it.
+    const Vector2Int side = sunlight.Map->Target.Size();
+    PixelBox now = held.IsEmpty() ? needed : PixelBox{glm::min(held.Min, needed.Min), glm::max(held.Max, needed.Max)};
+    if (now.Size().x > side.x || now.Size().y > side.y) {
+        now = needed;
+    }
+    sunlight.Held = now;
+    ForEachPartBeyond(now, held.Within(now), [&](PixelBox part) { CastShadows(list, sunlight, part); });
 }
 
-void SceneryCache::CastShadows(const DrawList& list, PixelBox texels) {
+void SceneryCache::CastShadows(const DrawList& list, Sunlight& sunlight, PixelBox texels) {
     if (texels.IsEmpty()) {
         return;
     }
-    const float texelsPerMetre = 1 / _shadowTexel;
-    const Vector2Int side = _shadows.Target.Size();
+    ShadowMap& map = *sunlight.Map;
+    const float texelsPerMetre = 1 / sunlight.Texel;
+    const Vector2Int side = map.Target.Size();
     const auto draw = [this] { _drawCalls += _painter.DrawDepth(); };
     ForEachLap(texels, side, [&](PixelBox inMap, Vector2Int origin) {
-        _shadows.Seen.Area = InMetres({origin, origin + side}, texelsPerMetre);
-        _shadows.Target.Clear({}, inMap);
-        _painter.Begin(_shadows.Seen, InMetres({origin + inMap.Min - 1, origin + inMap.Max + 1}, texelsPerMetre));
+        map.Seen.Area = InMetres({origin, origin + side}, texelsPerMetre);
+        map.Target.Clear({}, inMap);
+        _painter.Begin(map.Seen, InMetres({origin + inMap.Min - 1, origin + inMap.Max + 1}, texelsPerMetre));
         for (std::size_t i = 0; i < _known.size(); ++i) {
             if (SceneryLight::CastsShadow(_known[i].Bounds)) {
                 AddInParts(_painter, list.Scenery[i].Instance, draw);
@@ -353,21 +390,25 @@ void SceneryCache::CastShadows(const DrawList& list, PixelBox texels) {
     });
 }
 
-float SceneryCache::ChooseScale(float pixelsPerMetre) {
-    const bool isZooming = _viewScale > 0 && _viewScale != pixelsPerMetre;
-    _viewScale = pixelsPerMetre;
-    if (!isZooming) {
+float SceneryCache::ChooseScale(const View& view) {
+    const float pixelsPerMetre = view.PixelsPerMetre;
+    const float before = std::exchange(_viewScale, pixelsPerMetre);
+    _isZoomingOut = pixelsPerMetre < before;
+    if (before <= 0 || before == pixelsPerMetre) {
         return pixelsPerMetre;
     }
     const auto canStretch = [pixelsPerMetre](float scale) {
         return scale > 0 && scale <= pixelsPerMetre && pixelsPerMetre <= scale * MostStretch;
     };
-    for (const float scale : {Shown().Scale, _pictures[1 - _shown]->Scale}) {
-        if (canStretch(scale)) {
-            return scale;
-        }
+    if (canStretch(Shown().Scale)) {
+        return Shown().Scale;
     }
-    return pixelsPerMetre * ZoomReserve;
+    // A picture on its way is kept while it covers the screen, even shrunk, rather than begun again.
+    if (const Picture& coming = *_pictures[1 - _shown];
+        canStretch(coming.Scale) || (coming.Scale > pixelsPerMetre && Covers(coming, view))) {
+        return coming.Scale;
+    }
+    return pixelsPerMetre * (_isZoomingOut ? ZoomOutReserve : ZoomReserve);
 }
 
 Box2 SceneryCache::InMetres(PixelBox area, float scale) {
@@ -375,6 +416,7 @@ Box2 SceneryCache::InMetres(PixelBox area, float scale) {
 }
 
 void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) {
+    _budget -= area.Size().x * area.Size().y;
     ForEachLap(area, _pictureSize, [&](PixelBox texels, Vector2Int origin) {
         if (texels.Size().x <= _strip->Samples.Size().x) {
             PaintPiece(list, picture, texels, origin, *_strip);
@@ -391,13 +433,17 @@ void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) 
 void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin,
                               const Scratch& scratch) {
     // The shadows of a picture are as fine wherever and whenever it is painted, so that the pieces of it match.
-    if (const float texel = ShadowTexelFor(picture.Scale); std::exchange(_shadowTexel, texel) != texel) {
-        _shadowsHeld = {};
+    Sunlight& sunlight = SunlightOf(picture);
+    if (!sunlight.Map) {
+        sunlight.Map.emplace(Vector2Int(3328, 1408), GL_REPEAT);
+    }
+    if (const float texel = ShadowTexelFor(picture.Scale); std::exchange(sunlight.Texel, texel) != texel) {
+        sunlight.Held = {};
     }
     const Box2 shown = InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale);
-    const Box2 needed = SceneryLight::Needed(shown, _shadowTexel);
+    const Box2 needed = SceneryLight::Needed(shown, sunlight.Texel);
     // Less two texels, which rounding may add.
-    const Vector2 reach = Vector2(_shadows.Target.Size() - 2) * _shadowTexel;
+    const Vector2 reach = Vector2(sunlight.Map->Target.Size() - 2) * sunlight.Texel;
     const Vector2Int size = texels.Size();
     if ((needed.Size().x > reach.x || needed.Size().y > reach.y) && std::max(size.x, size.y) > 1) {
         const bool isCutAcross = size.x >= size.y;
@@ -408,7 +454,7 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
         PaintPiece(list, picture, {cut, texels.Max}, origin, scratch);
         return;
     }
-    CoverShadows(list, needed);
+    CoverShadows(list, sunlight, needed);
 
     // Drawn at the scratch buffer's corner, where the picture plane's pixels fall on its own.
     const PixelBox inScratch{{0, 0}, size};
@@ -416,7 +462,7 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
         {View::Turn(), InMetres({origin + texels.Min, origin + texels.Min + scratch.Samples.Size()}, picture.Scale)},
         shown);
     scratch.Samples.Clear(_background, inScratch);
-    const auto draw = [this] { _drawCalls += _painter.DrawScenery(_shadows); };
+    const auto draw = [this, &sunlight] { _drawCalls += _painter.DrawScenery(*sunlight.Map); };
     for (const SceneryInstance& each : list.Scenery) {
         AddInParts(_painter, each.Instance, draw);
     }

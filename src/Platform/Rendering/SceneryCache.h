@@ -29,8 +29,10 @@ bool CastsShadow(const Engine::Box3& bounds);
 /// stretched for a few frames at a time, while a second one is painted at the new scale a band in each frame; the two
 /// change places when it is done.
 ///
-/// The picture is painted a piece at a time, through a small multisampled buffer, and the shadow map holds only the
-/// sunlight of the pieces being painted. How fine the shadows are follows the scale of the picture alone.
+/// The picture is painted a piece at a time, through a small multisampled buffer, and a shadow map holds only the
+/// sunlight of the pieces being painted. How fine the shadows are follows the scale of the picture alone, so each
+/// picture has a shadow map of its own: while both are painted in one frame, one map would be cast again whole each
+/// time the other picture's piece came next.
 class SceneryCache {
 public:
     explicit SceneryCache(MeshPainter& painter) : _painter(painter) {}
@@ -69,6 +71,18 @@ private:
         Surface Resolved;
     };
 
+    /// The sunlight of the pieces of one picture being painted.
+    struct Sunlight {
+        /// Enough for the sun's view of all of the picture on a phone held upright; on other screens, for the pieces
+        /// being painted. Like the pictures it wraps around, so that it moves on by drawing only what it comes to hold.
+        /// Made when the picture is first painted.
+        std::optional<ShadowMap> Map;
+        /// Metres a texel of the shadow map, whatever part it holds; 0 until something is painted.
+        float Texel = 0;
+        /// The texels of the sun's plane that it holds, counted from the plane's origin.
+        Gl::PixelBox Held;
+    };
+
     struct Picture : Surface {
         using Surface::Surface;
 
@@ -86,22 +100,31 @@ private:
     /// The box around all that has come or gone since the last call.
     Engine::Box3 TakeChanges(const Engine::DrawList& list);
     float ShadowTexelFor(float scale) const;
-    /// Keeps the part of the picture plane that is pictured, which the shadow map stays near, and brings what the
-    /// shadow map holds up to date with the changes.
-    void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes, Engine::Box2 pictured);
-    /// Moves the shadow map, if it has to, so that it holds the sunlight of a part of the sun's plane.
-    void CoverShadows(const Engine::DrawList& list, Engine::Box2 area);
-    /// Draws the shadow map anew in some of the texels that it holds, counted from the sun plane's origin.
-    void CastShadows(const Engine::DrawList& list, Gl::PixelBox texels);
-    float ChooseScale(float pixelsPerMetre);
+    /// Brings what the shadow maps hold up to date with the changes.
+    void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes);
+    /// Draws a shadow map where it has to, so that it holds the sunlight of a part of the sun's plane.
+    void CoverShadows(const Engine::DrawList& list, Sunlight& sunlight, Engine::Box2 area);
+    /// Draws a shadow map anew in some of the texels that it holds, counted from the sun plane's origin.
+    void CastShadows(const Engine::DrawList& list, Sunlight& sunlight, Gl::PixelBox texels);
+    float ChooseScale(const Engine::View& view);
     /// The part of the picture plane, at the picture's scale, that the picture should hold for the view.
     Gl::PixelBox Wanted(const Picture& picture, const Engine::View& view) const;
     /// Whether the picture, stretched, still covers the view.
     bool Covers(const Picture& picture, const Engine::View& view) const;
+    /// The part of the picture plane, at the picture's scale, that the screen shows, in whole steps.
+    Gl::PixelBox Seen(const Picture& picture, const Engine::View& view) const;
+    enum class Role {
+        Shown,
+        /// Shown while the picture at the new scale is painted.
+        StandingIn,
+        /// Painted at the new scale.
+        Coming,
+    };
     /// Paints the places that changed, and a band of what the picture lacks for the view, which leaves the painted
-    /// part a rectangle. Of the shown picture, all that the screen shows first.
+    /// part a rectangle. Of the shown picture, all that the screen shows first; of one to come, what the screen will
+    /// show first.
     void BringUp(Picture& picture, const Engine::DrawList& list, const Engine::View& view, const Engine::Box3& changes,
-                 bool isShown);
+                 Role role);
     /// Areas are pixels of the picture plane.
     static Engine::Box2 InMetres(Gl::PixelBox area, float scale);
     void Paint(const Engine::DrawList& list, Picture& picture, Gl::PixelBox area);
@@ -109,17 +132,11 @@ private:
     void PaintPiece(const Engine::DrawList& list, Picture& picture, Gl::PixelBox texels, Gl::Vector2Int origin,
                     const Scratch& scratch);
     const Picture& Shown() const { return *_pictures[_shown]; }
+    Sunlight& SunlightOf(const Picture& picture) { return _sunlight[&picture == &*_pictures[0] ? 0 : 1]; }
 
     MeshPainter& _painter;
-    /// Enough for the sun's view of all of the picture on a phone held upright; on other screens, for the pieces being
-    /// painted. Like the pictures it wraps around, so that it moves on by drawing only what it comes to hold.
-    ShadowMap _shadows{{3328, 1408}, GL_REPEAT};
-    /// Metres a texel of the shadow map, whatever part it holds; 0 until something is painted.
-    float _shadowTexel = 0;
-    /// The texels of the sun's plane that it holds, counted from the plane's origin.
-    Gl::PixelBox _shadowsHeld;
-    /// The sun's view of what the pictures should hold, which the shadow map stays as near to as it can.
-    Engine::Box2 _sunlit;
+    /// Of each picture, by the same index.
+    std::array<Sunlight, 2> _sunlight;
     Gl::Vector2Int _pictureSize{0};
     std::array<std::optional<Picture>, 2> _pictures;
     std::size_t _shown = 0;
@@ -130,8 +147,11 @@ private:
     Engine::Color _background;
     /// Pixels per metre of the previous frame's view.
     float _viewScale = 0;
+    bool _isZoomingOut = false;
     bool _isComplete = false;
     int _drawCalls = 0;
+    /// Texels that this frame may still paint beyond what the screen needs.
+    int _budget = 0;
 };
 
 } // namespace Platform

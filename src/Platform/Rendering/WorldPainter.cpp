@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace Platform {
 
@@ -116,7 +117,7 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     _blobProgram.Set("backdrop", backdrop.Depth, 0);
     _blobProgram.Set("mapping", backdrop.Mapping);
     for (const BlobShadow& blob : list.Shadows) {
-        AddBlob(blob, view.PixelsPerMetre);
+        AddBlob(blob, view.PixelsPerMetre, projection);
     }
     drawCalls += _patches.Flush();
 
@@ -215,9 +216,31 @@ void WorldPainter::AddPatch(Vector3 center, Vector3 across, Vector3 along) {
     }
 }
 
-void WorldPainter::AddBlob(const BlobShadow& blob, float pixelsPerMetre) {
+void WorldPainter::AddBlob(const BlobShadow& blob, float pixelsPerMetre, const Projection& projection) {
     const BlobPatch patch = BlobPatch::Of(blob, pixelsPerMetre);
-    AddPatch(patch.Center, patch.Across, patch.Along);
+    // Like a figure, a blob that only opaque panels would show on is left out.
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(-std::numeric_limits<float>::max());
+    for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+        const Vector2 onPlane(projection.Turn *
+                              Vector4(patch.Center + patch.Across * corner.x + patch.Along * corner.y, 1));
+        low = glm::min(low, onPlane);
+        high = glm::max(high, onPlane);
+    }
+    const Vector2 tilesPerMetre = Vector2(_grid.Screen) / projection.Area.Size() / float(Gl::TileGrid::Side);
+    // A pixel's worth.
+    const Vector2 margin(1.0F / Gl::TileGrid::Side);
+    const Gl::PixelBox tiles = Gl::PixelBox::Around({(low - projection.Area.Min) * tilesPerMetre - margin,
+                                                     (high - projection.Area.Min) * tilesPerMetre + margin})
+                                   .Within(_grid.All());
+    for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+        for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+            if (!_covered[_grid.Index(x, y)]) {
+                AddPatch(patch.Center, patch.Across, patch.Along);
+                return;
+            }
+        }
+    }
 }
 
 } // namespace Platform

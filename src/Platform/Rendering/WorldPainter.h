@@ -45,7 +45,7 @@ private:
     void MarkMovingTiles(const Engine::DrawList& list, const Projection& projection);
     /// Covers the marked tiles, with as few patches as it can, at a depth in clip space, and wider by a margin there.
     void AddMovingTiles(float depth, Engine::Vector2 margin = Engine::Vector2(0));
-    void AddBlob(const Engine::BlobShadow& blob, float pixelsPerMetre);
+    void AddBlob(const Engine::BlobShadow& blob, float pixelsPerMetre, const Projection& projection);
 
     MeshPainter& _meshes;
     SceneryCache _scenery;
