@@ -407,7 +407,7 @@ TEST(TwoGames, AreNeverOnOneDataFolderNorWritesOneThatLostItsFolderIntoAnother) 
         if (first == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             // 1 for a quit that fails, as it must, and then its message follows; 0 for one that does not, 2 for
-            // anything else.
+            // anything else, such as the loss told more than once.
             int status = 2;
             try {
                 Drive::Driver game({.DataFolder = data});
@@ -418,8 +418,15 @@ TEST(TwoGames, AreNeverOnOneDataFolderNorWritesOneThatLostItsFolderIntoAnother) 
                     // Two autosaves and the quit.
                     game.Wait(32);
                     status = 1;
-                    game.Quit();
-                    status = 0;
+                    try {
+                        game.Quit();
+                        status = 0;
+                    } catch (const Engine::Error&) {
+                        if (Engine::Log::ProblemCount() != 0) {
+                            status = 2;
+                        }
+                        throw;
+                    }
                 }
             } catch (const Engine::Error& error) {
                 const std::string_view message = error.what();

@@ -93,7 +93,10 @@ void Application::Quit() {
     Files::Current().Finish();
     Quitting.Raise();
     Files::Current().Finish();
-    if (const auto& loss = DataFolderLoss()) {
+    // Unless a failure of the quit's save has told of it already.
+    const auto& loss = DataFolderLoss();
+    if (loss && std::ranges::none_of(
+                    _failures, [&](const std::string& failure) { return failure.find(*loss) != std::string::npos; })) {
         Fail(fmt::format("{}.", *loss));
     }
 }

@@ -278,19 +278,12 @@ void Files::Pass(const std::string& path) {
     if (!wasLost && !IsWithin(path, _guarded->Folder())) {
         return;
     }
-    try {
-        if (_guarded->Restore()) {
-            ++_folderRemakes;
-            Log::Warning("The data folder {} was taken away while the game ran. It has been made again, and the game "
-                         "is saved there as before.",
-                         _guarded->Folder());
-        }
-    } catch (const FolderLost& loss) {
-        // Told here once, for whichever of the writers met it first; they say nothing more of it.
-        if (!wasLost) {
-            Log::Error("{}.", loss.what());
-        }
-        throw;
+    // A loss is not told here: the run ends in failure with it, and that says it once.
+    if (_guarded->Restore()) {
+        ++_folderRemakes;
+        Log::Warning("The data folder {} was taken away while the game ran. It has been made again, and the game is "
+                     "saved there as before.",
+                     _guarded->Folder());
     }
 }
 

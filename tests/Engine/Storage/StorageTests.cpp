@@ -261,10 +261,14 @@ TEST_F(Storage, NothingIsWrittenIntoADataFolderThatAnotherGameTookFromThisOne) {
     // Nor outside it after that, where a setting may have put the cloud folder that the other game writes too.
     EXPECT_THROW(files.Write(away + "/source", "this game's again"), FolderLost);
     EXPECT_EQ(ReadFile(away + "/source"), "this game's");
-    EXPECT_EQ(App().DataFolderLoss(), fmt::format("Another game holds the data folder {} since it was taken away from "
-                                                  "this one, and nothing more of this run is written there",
-                                                  Data.Path()));
-    EXPECT_EQ(Log::ProblemCount(), 1);
+    const std::string loss = fmt::format("Another game holds the data folder {} since it was taken away from this "
+                                         "one, and nothing more of this run is written there",
+                                         Data.Path());
+    EXPECT_EQ(App().DataFolderLoss(), loss);
+    // Told once, by the run's end, which fails with it.
+    EXPECT_EQ(Log::ProblemCount(), 0);
+    App().Quit();
+    EXPECT_EQ(App().Failures(), std::vector<std::string>{loss + "."});
     fs::remove_all(away);
 }
 
