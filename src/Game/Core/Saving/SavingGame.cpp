@@ -51,7 +51,7 @@ Engine::Routine SavingGame::Autosave() {
     try {
         co_await saving;
     } catch (const Engine::FolderLost&) {
-        // Told once when it happened, and again by the quit, which then fails.
+        // Told once, by the quit, which then fails.
     } catch (const Engine::Error& error) {
         Engine::Log::Error("{}", Complaint(error));
     }
@@ -77,7 +77,7 @@ void SavingGame::OnPauseChanged(bool isPaused) {
         _unsavedPause.reset();
         _isPauseSaved = true;
     } catch (const Engine::FolderLost&) {
-        // Told once when it happened; the quit fails with it.
+        // Told once, by the quit, which then fails.
     } catch (const Engine::Error& error) {
         Engine::Log::Error("{}", Complaint(error));
     }
