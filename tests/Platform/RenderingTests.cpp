@@ -28,6 +28,15 @@ protected:
 
     Camera& AddCamera() { return Add(Camera::PositionToSee({0, 0, 0}, 50)).Add<Camera>({.Size = 8}); }
 
+    /// A chequered floor under the camera, larger than its view.
+    void AddFloor() {
+        Add({0, 0, 0}).Add<MeshView>(Model{.Shapes = {{.Kind = ShapeKind::Quad,
+                                                       .Size = Vector3(2),
+                                                       .Color = {"#FFFFFF", "#FFCC88"},
+                                                       .Step = Vector3(2),
+                                                       .Repeat = {30, 1, 30}}}});
+    }
+
     Object& Add(Vector3 position) {
         Object& object = Run.Root().AddChild("Object");
         object.SetPosition(position);
@@ -46,11 +55,7 @@ protected:
 
 TEST_F(Rendering, KeptSceneryMatchesAFreshPicture) {
     Camera& camera = AddCamera();
-    Add({0, 0, 0}).Add<MeshView>(Model{.Shapes = {{.Kind = ShapeKind::Quad,
-                                                   .Size = Vector3(2),
-                                                   .Color = {"#FFFFFF", "#FFCC88"},
-                                                   .Step = Vector3(2),
-                                                   .Repeat = {30, 1, 30}}}});
+    AddFloor();
     Object& gone = Add({-3, 0, -2});
     gone.Add<MeshView>({.Model = "Cube"});
     auto& recoloured = Add({-2, 0, 3}).Add<MeshView>({.Model = "Cube"});
@@ -88,11 +93,7 @@ TEST_F(Rendering, KeptSceneryMatchesAFreshPicture) {
 // window warms the renderer up after its first frames.
 TEST_F(Rendering, WindowShowsWhatAFrameFromNothingShows) {
     Camera& camera = AddCamera();
-    Add({0, 0, 0}).Add<MeshView>(Model{.Shapes = {{.Kind = ShapeKind::Quad,
-                                                   .Size = Vector3(2),
-                                                   .Color = {"#FFFFFF", "#FFCC88"},
-                                                   .Step = Vector3(2),
-                                                   .Repeat = {30, 1, 30}}}});
+    AddFloor();
     Add({-3, 0, -2}).Add<MeshView>({.Model = "Cube"});
     Object& moving = Add({1, 0, 1});
     moving.Add<MeshView>({.Model = "Cube", .Colors = {{"Main", "#FF0000"}}, .IsMoving = true});
