@@ -145,6 +145,7 @@ SceneryCache::Surface::Surface(Vector2Int size)
 
 int SceneryCache::Update(const DrawList& list, const View& view) {
     _drawCalls = 0;
+    _repainted = {};
     const Vector2Int size = SceneryLight::PictureSize(Vector2Int(view.ScreenSize));
     if (_pictureSize != size) {
         _pictureSize = size;
@@ -312,6 +313,15 @@ void SceneryCache::Copy(const View& view, const Gl::Target* surface, PixelBox pa
     });
 }
 
+Box2 SceneryCache::Repainted(const View& view) const {
+    if (_repainted.IsEmpty()) {
+        return {};
+    }
+    // Stretched, a pixel of the screen takes from the texels around where it falls.
+    const float stretch = Shown().Scale / view.PixelsPerMetre;
+    return {_repainted.Min / stretch - Corner(view) - 2.0F, _repainted.Max / stretch - Corner(view) + 2.0F};
+}
+
 Box3 SceneryCache::TakeChanges(const DrawList& list) {
     Box3 changes;
     if (std::ranges::equal(list.Scenery, _known, {}, &SceneryInstance::Id, &Known::Id)) {
@@ -417,6 +427,10 @@ Box2 SceneryCache::InMetres(PixelBox area, float scale) {
 
 void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) {
     _budget -= area.Size().x * area.Size().y;
+    if (&picture == &Shown() && !area.IsEmpty()) {
+        const Box2 painted{area.Min, area.Max};
+        _repainted = _repainted.IsEmpty() ? painted : _repainted.Union(painted);
+    }
     ForEachLap(area, _pictureSize, [&](PixelBox texels, Vector2Int origin) {
         if (texels.Size().x <= _strip->Samples.Size().x) {
             PaintPiece(list, picture, texels, origin, *_strip);

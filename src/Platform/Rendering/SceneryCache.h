@@ -52,6 +52,9 @@ public:
     bool CanCopy(const Engine::View& view) const { return Shown().Scale == view.PixelsPerMetre; }
     /// Fills part of the surface, in pixels of the screen, with the view. Only while it can copy.
     void Copy(const Engine::View& view, const Gl::Target* surface, Gl::PixelBox part) const;
+    /// Where the last update painted the picture that is shown, in pixels of the screen, with what a pixel there may
+    /// look at; empty if it painted none of it.
+    Engine::Box2 Repainted(const Engine::View& view) const;
 
 private:
     /// Colour and depth, in textures.
@@ -152,6 +155,8 @@ private:
     int _drawCalls = 0;
     /// Texels that this frame may still paint beyond what the screen needs.
     int _budget = 0;
+    /// Of the picture shown, in pixels of its plane: what this update painted.
+    Engine::Box2 _repainted;
 };
 
 } // namespace Platform

@@ -13,6 +13,9 @@ using namespace Engine;
 namespace {
 
 constexpr int LayerFineness = 2;
+/// A tile is painted again once something on it has moved by more than this many pixels since it was painted: idle
+/// visitors sway by less, and an edge that far off looks no different.
+constexpr float StillWithin = 0.1F;
 
 constexpr const char* ClearFragmentShader = R"(
 out vec4 result;
@@ -45,6 +48,29 @@ std::array<std::optional<Box2>, 2> OpaqueParts(const Quad& quad) {
     return parts;
 }
 
+/// The tiles of a grid that an area of the screen reaches, with a pixel's margin.
+Gl::PixelBox TilesReached(const Gl::TileGrid& grid, Vector2 low, Vector2 high) {
+    return Gl::PixelBox::Around({(low - 1.0F) / float(Gl::TileGrid::Side), (high + 1.0F) / float(Gl::TileGrid::Side)})
+        .Within(grid.All());
+}
+
+template <class Vertex>
+void CutAt(const std::vector<Vertex>& points, int axis, float at, float side, std::vector<Vertex>& kept) {
+    const auto distance = [=](const Vertex& point) { return side * (point.Position[axis] - at); };
+    kept.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vertex& from = points[i];
+        const Vertex& to = points[(i + 1) % points.size()];
+        if (distance(from) >= 0) {
+            kept.push_back(from);
+        }
+        if ((distance(from) >= 0) != (distance(to) >= 0)) {
+            const float share = distance(from) / (distance(from) - distance(to));
+            kept.push_back({glm::mix(from.Position, to.Position, share), glm::mix(from.Corner, to.Corner, share)});
+        }
+    }
+}
+
 } // namespace
 
 std::array<Gl::Attribute, 2> WorldPainter::Vertex::Layout() {
@@ -53,6 +79,19 @@ std::array<Gl::Attribute, 2> WorldPainter::Vertex::Layout() {
 
 WorldPainter::Layer::Layer(Vector2Int size)
     : Color(size, GL_RGBA8, GL_LINEAR), Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Target(size, &Color, &Depth) {}
+
+bool WorldPainter::Seen::IsLike(const Seen& other) const {
+    if (Part != other.Part || Highlight != other.Highlight) {
+        return false;
+    }
+    for (std::size_t i = 0; i < Corners.size(); ++i) {
+        const Vector3 off = glm::abs(Corners[i] - other.Corners[i]);
+        if (std::max({off.x, off.y, off.z}) > StillWithin) {
+            return false;
+        }
+    }
+    return true;
+}
 
 WorldPainter::WorldPainter(MeshPainter& meshes)
     : _meshes(meshes),
@@ -63,9 +102,8 @@ WorldPainter::WorldPainter(MeshPainter& meshes)
 
 void WorldPainter::Forget() {
     _scenery.Forget();
-    if (_layer) {
-        _layer->Target.Clear({0, 0, 0, 0});
-    }
+    _isHeld.assign(_isHeld.size(), false);
+    _setting = {};
 }
 
 int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
@@ -75,54 +113,84 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     const Projection projection{View::Turn(), {view.Center - half, view.Center + half}};
     int drawCalls = _scenery.Update(list, view);
     const Backdrop backdrop = _scenery.Backdrop(view);
+    const bool isCopied = _scenery.CanCopy(view);
+    _wasStretched = !isCopied;
 
     if (!_layer || _layer->Target.Size() != size * LayerFineness) {
         _layer.emplace(size * LayerFineness);
+        _kept.emplace(size);
+        _setting = {};
     }
     // Nothing of the world is drawn where opaque panels hide it.
     MarkCoveredTiles(list.Quads, view.ScreenSize);
+    if (const Setting setting{view.Center, view.PixelsPerMetre, view.ScreenSize, &_scenery.Color(), backdrop.Mapping};
+        setting != _setting || _isHeld.size() != _grid.Size()) {
+        _setting = setting;
+        _isHeld.assign(_grid.Size(), false);
+        _held.resize(_grid.Size());
+    }
+    if (const Box2 repainted = _scenery.Repainted(view); !repainted.IsEmpty()) {
+        const Gl::PixelBox tiles = _grid.Reached(repainted);
+        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+                _isHeld[_grid.Index(x, y)] = false;
+            }
+        }
+    }
+    MarkChangedTiles(list, projection, view.PixelsPerMetre);
+
+    // Only the tiles that are painted need to be clear, and the rest of the layer is not touched at all. The edges of
+    // tiles fall between pixels, and a pixel of the screen on the edge of one may look at the layer just beyond it.
     _meshes.Begin(projection, projection.Area);
-    // Only the tiles that are shown later need to be clear, and the rest of the layer is not touched at all. The edges
-    // of tiles fall between pixels, and a pixel of the screen on the edge of one may look at the layer just beyond it.
-    MarkMovingTiles(list, projection);
+    for (std::size_t i = 0; i < list.Moving.size(); ++i) {
+        const Gl::PixelBox tiles = _instanceTiles[i];
+        bool isPainted = false;
+        for (int y = tiles.Min.y; y < tiles.Max.y && !isPainted; ++y) {
+            for (int x = tiles.Min.x; x < tiles.Max.x && !isPainted; ++x) {
+                isPainted = _moving[_grid.Index(x, y)];
+            }
+        }
+        if (isPainted) {
+            _meshes.Add(list.Moving[i]);
+        }
+    }
     _layer->Target.Bind();
     Gl::SetMode(Gl::Mode::Overwrite);
     _clearProgram.Use();
     _clearProgram.Set("toClip", Matrix(1));
-    AddMovingTiles(1, 4.0F / view.ScreenSize);
+    AddTiles(_moving, 1, 4.0F / view.ScreenSize);
     drawCalls += _patches.Flush();
     drawCalls += _meshes.DrawMoving({backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)});
 
-    const bool isCopied = _scenery.CanCopy(view);
-    _wasStretched = !isCopied;
-    for (const Gl::PixelBox& band : _open) {
-        if (isCopied) {
-            _scenery.Copy(view, surface, band);
-        } else {
-            const Vector2 min = Vector2(band.Min) / view.ScreenSize * 2.0F - 1.0F;
-            const Vector2 max = Vector2(band.Max) / view.ScreenSize * 2.0F - 1.0F;
-            const Vector2 halfSize = (max - min) * 0.5F;
-            AddPatch(Vector3((min + max) * 0.5F, 0), {halfSize.x, 0, 0}, {0, halfSize.y, 0});
-        }
-    }
-    Gl::BindSurface(surface, size);
-    if (!isCopied) {
-        Gl::SetMode(Gl::Mode::Replace);
-        drawCalls += DrawPatchesFrom(_scenery.Color(), backdrop.Mapping);
-    }
-
+    // The scenery, the blobs on it and what moves, into the kept world where it changed.
+    Gl::BindSurface(&_kept->Target, size);
+    Gl::SetMode(Gl::Mode::Replace);
+    AddTiles(_painted, 0);
+    drawCalls += DrawPatchesFrom(_scenery.Color(), backdrop.Mapping);
     Gl::SetMode(Gl::Mode::Blended);
     _blobProgram.Use();
-    _blobProgram.Set("toClip", projection.ToClip());
+    _blobProgram.Set("toClip", Matrix(1));
     _blobProgram.Set("backdrop", backdrop.Depth, 0);
     _blobProgram.Set("mapping", backdrop.Mapping);
-    for (const BlobShadow& blob : list.Shadows) {
-        AddBlob(blob, view.PixelsPerMetre, projection);
+    for (std::size_t i = 0; i < list.Shadows.size(); ++i) {
+        if (!_blobTiles[i].IsEmpty()) {
+            AddBlob(list.Shadows[i], view.PixelsPerMetre, projection, _blobTiles[i]);
+        }
     }
     drawCalls += _patches.Flush();
+    AddTiles(_moving, 0);
+    drawCalls += DrawPatchesFrom(_layer->Color, {1.0F / view.ScreenSize, 0, 0});
+    for (std::size_t i = 0; i < _grid.Size(); ++i) {
+        if (_painted[i]) {
+            std::swap(_held[i], _now[i]);
+            _isHeld[i] = true;
+        }
+    }
 
-    AddMovingTiles(0);
-    return drawCalls + DrawPatchesFrom(_layer->Color, {1.0F / view.ScreenSize, 0, 0});
+    for (const Gl::PixelBox& band : _open) {
+        _kept->Target.CopyTo(surface, band, band.Min);
+    }
+    return drawCalls;
 }
 
 int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping) {
@@ -174,35 +242,88 @@ void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen)
     close();
 }
 
-void WorldPainter::MarkMovingTiles(const DrawList& list, const Projection& projection) {
-    const Gl::TileGrid& grid = _grid;
-    const Vector2 tilesPerMetre = Vector2(grid.Screen) / projection.Area.Size() / float(Gl::TileGrid::Side);
-    _tiles.assign(grid.Size(), false);
+void WorldPainter::MarkChangedTiles(const DrawList& list, const Projection& projection, float pixelsPerMetre) {
+    _now.resize(_grid.Size());
+    for (std::vector<Seen>& tile : _now) {
+        tile.clear();
+    }
+    const auto toScreen = [&](Vector3 onPlane) {
+        return Vector3((Vector2(onPlane) - projection.Area.Min) * pixelsPerMetre, onPlane.z * pixelsPerMetre);
+    };
+    _instanceTiles.clear();
     for (const MeshInstance& instance : list.Moving) {
-        const Box2 outline = Outline(instance.Part->Bounds, projection.Turn * instance.Placement);
-        const Vector2 origin = projection.Area.Min;
-        // A pixel's worth.
-        const Vector2 margin(1.0F / Gl::TileGrid::Side);
-        const Box2 area{(outline.Min - origin) * tilesPerMetre - margin,
-                        (outline.Max - origin) * tilesPerMetre + margin};
-        const Gl::PixelBox tiles = Gl::PixelBox::Around(area).Within(grid.All());
-        bool isShown = false;
-        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
-            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                const std::size_t i = grid.Index(x, y);
-                _tiles[i] = _tiles[i] || !_covered[i];
-                isShown = isShown || !_covered[i];
-            }
+        const Matrix toPlane = projection.Turn * instance.Placement;
+        const Box3& bounds = instance.Part->Bounds;
+        Seen seen{instance.Part, instance.Highlight};
+        for (std::size_t i = 0; i < seen.Corners.size(); ++i) {
+            const Vector3 corner((i & 1U) != 0 ? bounds.Max.x : bounds.Min.x,
+                                 (i & 2U) != 0 ? bounds.Max.y : bounds.Min.y,
+                                 (i & 4U) != 0 ? bounds.Max.z : bounds.Min.z);
+            seen.Corners[i] = toScreen(toPlane * Vector4(corner, 1));
         }
-        if (isShown) {
-            _meshes.Add(instance);
+        _instanceTiles.push_back(Note(seen, 8));
+    }
+    _blobTiles.clear();
+    for (const BlobShadow& blob : list.Shadows) {
+        const BlobPatch patch = BlobPatch::Of(blob, pixelsPerMetre);
+        Seen seen;
+        int i = 0;
+        for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+            seen.Corners[i++] =
+                toScreen(projection.Turn * Vector4(patch.Center + patch.Across * corner.x + patch.Along * corner.y, 1));
+        }
+        _blobTiles.push_back(Note(seen, 4));
+    }
+
+    _painted.assign(_grid.Size(), false);
+    _moving.assign(_grid.Size(), false);
+    for (std::size_t i = 0; i < _grid.Size(); ++i) {
+        if (_covered[i]) {
+            continue;
+        }
+        const std::vector<Seen>& now = _now[i];
+        _painted[i] = !_isHeld[i] || !std::ranges::equal(now, _held[i], &Seen::IsLike);
+        _moving[i] = _painted[i] && std::ranges::any_of(now, [](const Seen& seen) { return seen.Part != nullptr; });
+    }
+    // What falls on tiles that are not painted is left out.
+    for (std::vector<Gl::PixelBox>* reached : {&_instanceTiles, &_blobTiles}) {
+        for (Gl::PixelBox& tiles : *reached) {
+            bool isPainted = false;
+            for (int y = tiles.Min.y; y < tiles.Max.y && !isPainted; ++y) {
+                for (int x = tiles.Min.x; x < tiles.Max.x && !isPainted; ++x) {
+                    isPainted = _painted[_grid.Index(x, y)];
+                }
+            }
+            if (!isPainted) {
+                tiles = {};
+            }
         }
     }
 }
 
-void WorldPainter::AddMovingTiles(float depth, Vector2 margin) {
+Gl::PixelBox WorldPainter::Note(const Seen& seen, int cornerCount) {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (int i = 0; i < cornerCount; ++i) {
+        low = glm::min(low, Vector2(seen.Corners[i]));
+        high = glm::max(high, Vector2(seen.Corners[i]));
+    }
+    const Gl::PixelBox tiles = TilesReached(_grid, low, high);
+    bool isShown = false;
+    for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+        for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+            if (const std::size_t i = _grid.Index(x, y); !_covered[i]) {
+                _now[i].push_back(seen);
+                isShown = true;
+            }
+        }
+    }
+    return isShown ? tiles : Gl::PixelBox{};
+}
+
+void WorldPainter::AddTiles(const std::vector<bool>& marked, float depth, Vector2 margin) {
     const Vector2 half = _grid.HalfInClipSpace();
-    _grid.ForEachRun(_tiles, [&](int y, int first, int end) {
+    _grid.ForEachRun(marked, [&](int y, int first, int end) {
         const Vector2 center = Vector2(first + end, 2 * y + 1) * half - 1.0F;
         AddPatch({center, depth}, {half.x * static_cast<float>(end - first) + margin.x, 0, 0},
                  {0, half.y + margin.y, 0});
@@ -216,28 +337,37 @@ void WorldPainter::AddPatch(Vector3 center, Vector3 across, Vector3 along) {
     }
 }
 
-void WorldPainter::AddBlob(const BlobShadow& blob, float pixelsPerMetre, const Projection& projection) {
+void WorldPainter::AddBlob(const BlobShadow& blob, float pixelsPerMetre, const Projection& projection,
+                           Gl::PixelBox tiles) {
     const BlobPatch patch = BlobPatch::Of(blob, pixelsPerMetre);
-    // Like a figure, a blob that only opaque panels would show on is left out.
-    Vector2 low(std::numeric_limits<float>::max());
-    Vector2 high(-std::numeric_limits<float>::max());
+    const Matrix toClip = projection.ToClip();
+    std::vector<Vertex>& whole = _blobPieces[0];
+    whole.clear();
     for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
-        const Vector2 onPlane(projection.Turn *
-                              Vector4(patch.Center + patch.Across * corner.x + patch.Along * corner.y, 1));
-        low = glm::min(low, onPlane);
-        high = glm::max(high, onPlane);
+        whole.push_back(
+            {Vector3(toClip * Vector4(patch.Center + patch.Across * corner.x + patch.Along * corner.y, 1)), corner});
     }
-    const Vector2 tilesPerMetre = Vector2(_grid.Screen) / projection.Area.Size() / float(Gl::TileGrid::Side);
-    // A pixel's worth.
-    const Vector2 margin(1.0F / Gl::TileGrid::Side);
-    const Gl::PixelBox tiles = Gl::PixelBox::Around({(low - projection.Area.Min) * tilesPerMetre - margin,
-                                                     (high - projection.Area.Min) * tilesPerMetre + margin})
-                                   .Within(_grid.All());
+    // Cut to each run of painted tiles that it reaches: the tiles that are kept have it already.
+    const Vector2 tileInClip = 2.0F * _grid.HalfInClipSpace();
+    std::vector<Vertex>& piece = _blobPieces[1];
+    std::vector<Vertex>& cut = _blobPieces[2];
     for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
         for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-            if (!_covered[_grid.Index(x, y)]) {
-                AddPatch(patch.Center, patch.Across, patch.Along);
-                return;
+            const int first = x;
+            while (x < tiles.Max.x && _painted[_grid.Index(x, y)]) {
+                ++x;
+            }
+            if (x == first) {
+                continue;
+            }
+            const Vector2 low = Vector2(first, y) * tileInClip - 1.0F;
+            const Vector2 high = Vector2(x, y + 1) * tileInClip - 1.0F;
+            CutAt(whole, 0, low.x, 1, piece);
+            CutAt(piece, 0, high.x, -1, cut);
+            CutAt(cut, 1, low.y, 1, piece);
+            CutAt(piece, 1, high.y, -1, cut);
+            if (cut.size() >= 3) {
+                std::ranges::copy(cut, _patches.AddPolygon(cut.size()).begin());
             }
         }
     }

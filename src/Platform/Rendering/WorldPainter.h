@@ -5,6 +5,11 @@
 namespace Platform {
 
 /// Draws the world: the kept picture of the scenery, and over it a layer with all that moves.
+///
+/// The world as the screen shows it is kept too, and painted again a tile at a time: only where something that moves,
+/// or its shadow, has moved by more than a little since the tile was painted, where the scenery was painted again, or
+/// everywhere once the view or the picture of the scenery changes. Idle visitors sway by less than that, and a played
+/// mall has many of them.
 class WorldPainter {
 public:
     explicit WorldPainter(MeshPainter& meshes);
@@ -14,7 +19,7 @@ public:
     bool IsPainting() const { return _scenery.IsPainting(); }
     /// Whether the last frame showed the scenery stretched, from a picture at another scale.
     bool WasStretched() const { return _wasStretched; }
-    /// Throws away the pictures of the scenery and of what moves.
+    /// Throws away the pictures of the scenery, of what moves and of the world.
     void Forget();
 
 private:
@@ -27,6 +32,7 @@ private:
     };
 
     /// Twice as fine as the screen each way. Without a graphics card that smooths edges sooner than multisampling.
+    /// Only the tiles being painted are drawn, and the rest holds nothing of use.
     struct Layer {
         explicit Layer(Gl::Vector2Int size);
 
@@ -35,17 +41,52 @@ private:
         Gl::Target Target;
     };
 
+    /// The world as the screen showed it.
+    struct Kept {
+        explicit Kept(Gl::Vector2Int size) : Color(size, GL_RGBA8, GL_NEAREST), Target(size, &Color, nullptr) {}
+
+        Gl::Texture Color;
+        Gl::Target Target;
+    };
+
+    /// How a tile of the world showed a thing that moves, or a blob shadow: enough to tell whether it has moved since.
+    struct Seen {
+        /// Whether the two show the same, but for less than a small part of a pixel.
+        bool IsLike(const Seen& other) const;
+
+        /// The mesh's part; none for a blob.
+        const Engine::Mesh::Part* Part = nullptr;
+        Engine::Color Highlight;
+        /// The corners of its bounds, or of the blob, in pixels of the screen, and as many pixels towards the camera.
+        std::array<Engine::Vector3, 8> Corners{};
+    };
+
+    /// All that each tile of the world depends on but for what moves: when any of it changes, every tile does.
+    struct Setting {
+        bool operator==(const Setting&) const = default;
+
+        Engine::Vector2 Center{0};
+        float PixelsPerMetre = 0;
+        Engine::Vector2 Screen{0};
+        const Gl::Texture* Scenery = nullptr;
+        Engine::Vector4 Mapping{0};
+    };
+
     /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture.
     int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping);
     void AddPatch(Engine::Vector3 center, Engine::Vector3 across, Engine::Vector3 along);
     /// Marks the tiles of the screen that opaque quads hide wholly, and finds the bands of pixels around the rest.
     void MarkCoveredTiles(std::span<const Engine::Quad> quads, Engine::Vector2 screen);
-    /// Marks the tiles of the screen that something moving may cover, and that are not hidden, and gathers what may
-    /// show there.
-    void MarkMovingTiles(const Engine::DrawList& list, const Projection& projection);
+    /// Notes what each tile that is not hidden shows of what moves and of the blobs, and marks the tiles that have to
+    /// be painted again.
+    void MarkChangedTiles(const Engine::DrawList& list, const Projection& projection, float pixelsPerMetre);
+    /// Notes a thing in the tiles that it may show on, and returns those; empty if they are all hidden.
+    Gl::PixelBox Note(const Seen& seen, int cornerCount);
     /// Covers the marked tiles, with as few patches as it can, at a depth in clip space, and wider by a margin there.
-    void AddMovingTiles(float depth, Engine::Vector2 margin = Engine::Vector2(0));
-    void AddBlob(const Engine::BlobShadow& blob, float pixelsPerMetre, const Projection& projection);
+    void AddTiles(const std::vector<bool>& marked, float depth, Engine::Vector2 margin = Engine::Vector2(0));
+    /// Adds the parts of a blob that fall on painted tiles, among some.
+    void AddBlob(const Engine::BlobShadow& blob, float pixelsPerMetre, const Projection& projection,
+                 Gl::PixelBox tiles);
 
     MeshPainter& _meshes;
     SceneryCache _scenery;
@@ -54,11 +95,25 @@ private:
     Gl::Program _clearProgram;
     Gl::Batch<Vertex> _patches;
     std::optional<Layer> _layer;
-    std::vector<bool> _tiles;
+    std::optional<Kept> _kept;
+    Gl::TileGrid _grid;
     std::vector<bool> _covered;
     /// Of the screen, in pixels, what the tiles that are not covered lie in.
     std::vector<Gl::PixelBox> _open;
-    Gl::TileGrid _grid;
+    /// Of each tile that is not covered, what it shows now, and what the kept world was painted with there.
+    std::vector<std::vector<Seen>> _now;
+    std::vector<std::vector<Seen>> _held;
+    /// Whether the kept world holds the tile as what it was painted with there, in this setting.
+    std::vector<bool> _isHeld;
+    Setting _setting;
+    /// This frame's tiles to paint, and those of them where something moves.
+    std::vector<bool> _painted;
+    std::vector<bool> _moving;
+    /// Of each moving instance, and each blob, the tiles it may show on.
+    std::vector<Gl::PixelBox> _instanceTiles;
+    std::vector<Gl::PixelBox> _blobTiles;
+    /// A blob, and its pieces while it is cut to the tiles.
+    std::array<std::vector<Vertex>, 3> _blobPieces;
     bool _wasStretched = false;
 };
 
