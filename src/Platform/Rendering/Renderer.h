@@ -23,7 +23,7 @@ public:
     bool WasSceneryStretched() const { return _world && _world->WasStretched(); }
     /// Where the last frame showed sprites at a size near their own; nothing if none did.
     const std::optional<Engine::Box2>& SpriteStandIns() const { return _overlay.StandIns(); }
-    /// Throws away every picture that it keeps from frame to frame: of the scenery, of what moves, of the interface,
+    /// Throws away every picture that it keeps from frame to frame: of the scenery, of the world, of the interface,
     /// and every sprite and page of glyphs; so that the next frame is drawn from nothing.
     void Forget();
 
