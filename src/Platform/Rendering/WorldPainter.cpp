@@ -139,8 +139,8 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     }
     MarkChangedTiles(list, projection, view.PixelsPerMetre);
 
-    // Only the tiles that are painted need to be clear, and the rest of the layer is not touched at all. The edges of
-    // tiles fall between pixels, and a pixel of the screen on the edge of one may look at the layer just beyond it.
+    // Only the tiles that are painted need to be clear. A pixel of the screen looks at the four of the layer that it
+    // covers, which lie in its own tile: nothing beyond the tiles is cleared, which saves a quarter of the clearing.
     _meshes.Begin(projection, projection.Area);
     for (std::size_t i = 0; i < list.Moving.size(); ++i) {
         const Gl::PixelBox tiles = _instanceTiles[i];
@@ -158,7 +158,7 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     Gl::SetMode(Gl::Mode::Overwrite);
     _clearProgram.Use();
     _clearProgram.Set("toClip", Matrix(1));
-    AddTiles(_moving, 1, 4.0F / view.ScreenSize);
+    AddTiles(_moving, 1);
     drawCalls += _patches.Flush();
     drawCalls += _meshes.DrawMoving({backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)});
 
@@ -321,12 +321,11 @@ Gl::PixelBox WorldPainter::Note(const Seen& seen, int cornerCount) {
     return isShown ? tiles : Gl::PixelBox{};
 }
 
-void WorldPainter::AddTiles(const std::vector<bool>& marked, float depth, Vector2 margin) {
+void WorldPainter::AddTiles(const std::vector<bool>& marked, float depth) {
     const Vector2 half = _grid.HalfInClipSpace();
     _grid.ForEachRun(marked, [&](int y, int first, int end) {
         const Vector2 center = Vector2(first + end, 2 * y + 1) * half - 1.0F;
-        AddPatch({center, depth}, {half.x * static_cast<float>(end - first) + margin.x, 0, 0},
-                 {0, half.y + margin.y, 0});
+        AddPatch({center, depth}, {half.x * static_cast<float>(end - first), 0, 0}, {0, half.y, 0});
     });
 }
 

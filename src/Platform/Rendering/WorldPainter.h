@@ -82,8 +82,8 @@ private:
     void MarkChangedTiles(const Engine::DrawList& list, const Projection& projection, float pixelsPerMetre);
     /// Notes a thing in the tiles that it may show on, and returns those; empty if they are all hidden.
     Gl::PixelBox Note(const Seen& seen, int cornerCount);
-    /// Covers the marked tiles, with as few patches as it can, at a depth in clip space, and wider by a margin there.
-    void AddTiles(const std::vector<bool>& marked, float depth, Engine::Vector2 margin = Engine::Vector2(0));
+    /// Covers the marked tiles, with as few patches as it can, at a depth in clip space.
+    void AddTiles(const std::vector<bool>& marked, float depth);
     /// Adds the parts of a blob that fall on painted tiles, among some.
     void AddBlob(const Engine::BlobShadow& blob, float pixelsPerMetre, const Projection& projection,
                  Gl::PixelBox tiles);
