@@ -127,7 +127,8 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
         setting != _setting || _isHeld.size() != _grid.Size()) {
         _setting = setting;
         _isHeld.assign(_grid.Size(), false);
-        _held.resize(_grid.Size());
+        _held.Things.clear();
+        _held.Starts.assign(_grid.Size() + 1, 0);
     }
     if (const Box2 repainted = _scenery.Repainted(view); !repainted.IsEmpty()) {
         const Gl::PixelBox tiles = _grid.Reached(repainted);
@@ -180,12 +181,16 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     drawCalls += _patches.Flush();
     AddTiles(_moving, 0);
     drawCalls += DrawPatchesFrom(_layer->Color, {1.0F / view.ScreenSize, 0, 0});
+    _next.Things.clear();
+    _next.Starts.clear();
     for (std::size_t i = 0; i < _grid.Size(); ++i) {
-        if (_painted[i]) {
-            std::swap(_held[i], _now[i]);
-            _isHeld[i] = true;
-        }
+        _next.Starts.push_back(static_cast<std::uint32_t>(_next.Things.size()));
+        const std::span<const Seen> held = _painted[i] ? _now.Of(i) : _held.Of(i);
+        _next.Things.insert(_next.Things.end(), held.begin(), held.end());
+        _isHeld[i] = _isHeld[i] || _painted[i];
     }
+    _next.Starts.push_back(static_cast<std::uint32_t>(_next.Things.size()));
+    std::swap(_held, _next);
 
     for (const Gl::PixelBox& band : _open) {
         _kept->Target.CopyTo(surface, band, band.Min);
@@ -243,10 +248,7 @@ void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen)
 }
 
 void WorldPainter::MarkChangedTiles(const DrawList& list, const Projection& projection, float pixelsPerMetre) {
-    _now.resize(_grid.Size());
-    for (std::vector<Seen>& tile : _now) {
-        tile.clear();
-    }
+    _seen.clear();
     const auto toScreen = [&](Vector3 onPlane) {
         return Vector3((Vector2(onPlane) - projection.Area.Min) * pixelsPerMetre, onPlane.z * pixelsPerMetre);
     };
@@ -275,14 +277,28 @@ void WorldPainter::MarkChangedTiles(const DrawList& list, const Projection& proj
         _blobTiles.push_back(Note(seen, 4));
     }
 
+    // Each tile's things in the order of the list, one tile after another.
+    _now.Starts.assign(_grid.Size() + 1, 0);
+    for (const auto& [seen, tiles] : _seen) {
+        ForEachShownTile(tiles, [&](std::size_t i) { ++_now.Starts[i + 1]; });
+    }
+    for (std::size_t i = 0; i < _grid.Size(); ++i) {
+        _now.Starts[i + 1] += _now.Starts[i];
+    }
+    _now.Things.resize(_now.Starts.back());
+    _cursors.assign(_now.Starts.begin(), _now.Starts.end() - 1);
+    for (const auto& [seen, tiles] : _seen) {
+        ForEachShownTile(tiles, [&](std::size_t i) { _now.Things[_cursors[i]++] = seen; });
+    }
+
     _painted.assign(_grid.Size(), false);
     _moving.assign(_grid.Size(), false);
     for (std::size_t i = 0; i < _grid.Size(); ++i) {
         if (_covered[i]) {
             continue;
         }
-        const std::vector<Seen>& now = _now[i];
-        _painted[i] = !_isHeld[i] || !std::ranges::equal(now, _held[i], &Seen::IsLike);
+        const std::span<const Seen> now = _now.Of(i);
+        _painted[i] = !_isHeld[i] || !std::ranges::equal(now, _held.Of(i), &Seen::IsLike);
         _moving[i] = _painted[i] && std::ranges::any_of(now, [](const Seen& seen) { return seen.Part != nullptr; });
     }
     // What falls on tiles that are not painted is left out.
@@ -310,15 +326,23 @@ Gl::PixelBox WorldPainter::Note(const Seen& seen, int cornerCount) {
     }
     const Gl::PixelBox tiles = TilesReached(_grid, low, high);
     bool isShown = false;
+    ForEachShownTile(tiles, [&](std::size_t) { isShown = true; });
+    if (!isShown) {
+        return {};
+    }
+    _seen.emplace_back(seen, tiles);
+    return tiles;
+}
+
+template <class Visit>
+void WorldPainter::ForEachShownTile(Gl::PixelBox tiles, const Visit& visit) const {
     for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
         for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
             if (const std::size_t i = _grid.Index(x, y); !_covered[i]) {
-                _now[i].push_back(seen);
-                isShown = true;
+                visit(i);
             }
         }
     }
-    return isShown ? tiles : Gl::PixelBox{};
 }
 
 void WorldPainter::AddTiles(const std::vector<bool>& marked, float depth) {

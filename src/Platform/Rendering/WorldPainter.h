@@ -82,6 +82,9 @@ private:
     void MarkChangedTiles(const Engine::DrawList& list, const Projection& projection, float pixelsPerMetre);
     /// Notes a thing in the tiles that it may show on, and returns those; empty if they are all hidden.
     Gl::PixelBox Note(const Seen& seen, int cornerCount);
+    /// Calls `visit(index)` for each of some tiles that is not covered.
+    template <class Visit>
+    void ForEachShownTile(Gl::PixelBox tiles, const Visit& visit) const;
     /// Covers the marked tiles, with as few patches as it can, at a depth in clip space.
     void AddTiles(const std::vector<bool>& marked, float depth);
     /// Adds the parts of a blob that fall on painted tiles, among some.
@@ -100,9 +103,25 @@ private:
     std::vector<bool> _covered;
     /// Of the screen, in pixels, what the tiles that are not covered lie in.
     std::vector<Gl::PixelBox> _open;
-    /// Of each tile that is not covered, what it shows now, and what the kept world was painted with there.
-    std::vector<std::vector<Seen>> _now;
-    std::vector<std::vector<Seen>> _held;
+    /// What the tiles show, one tile after another.
+    struct Tiled {
+        std::span<const Seen> Of(std::size_t tile) const {
+            return {Things.data() + Starts[tile], Things.data() + Starts[tile + 1]};
+        }
+
+        std::vector<Seen> Things;
+        /// Tile i holds the things from Starts[i] to Starts[i + 1].
+        std::vector<std::uint32_t> Starts;
+    };
+
+    /// Of each tile that is not covered, what it shows now; what the kept world was painted with there; and the next
+    /// of those, while it is put together.
+    Tiled _now;
+    Tiled _held;
+    Tiled _next;
+    /// This frame's things, with the tiles that they reach, in the order of the list.
+    std::vector<std::pair<Seen, Gl::PixelBox>> _seen;
+    std::vector<std::uint32_t> _cursors;
     /// Whether the kept world holds the tile as what it was painted with there, in this setting.
     std::vector<bool> _isHeld;
     Setting _setting;
