@@ -1,7 +1,6 @@
 #include "Platform/Rendering/ReferenceRenderer.h"
 
 #include "Platform/Rendering/SceneryCache.h"
-#include "Platform/Rendering/WorldPieces.h"
 
 namespace Platform {
 
@@ -34,10 +33,6 @@ void AddAll(MeshPainter& meshes, std::span<const SceneryInstance> scenery, const
 }
 
 } // namespace
-
-std::array<Gl::Attribute, 2> ReferenceRenderer::Vertex::Layout() {
-    return {{{3, GL_FLOAT, offsetof(Vertex, Position)}, {2, GL_FLOAT, offsetof(Vertex, Corner)}}};
-}
 
 ReferenceRenderer::Picture::Picture(Vector2Int size)
     : Color(size, GL_RGBA8, GL_LINEAR), Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Target(size, &Color, &Depth) {}
@@ -104,23 +99,16 @@ void ReferenceRenderer::DrawWorld(const DrawList& list, const Gl::Target& surfac
     _blobProgram.Set("mapping", toScenery);
     for (const BlobShadow& blob : list.Shadows) {
         const BlobPatch patch = BlobPatch::Of(blob, scale);
-        AddPatch(patch.Center, patch.Across, patch.Along);
+        AddPatch(_patches, patch.Center, patch.Across, patch.Along);
     }
     _patches.Flush();
 
-    AddPatch({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    AddPatch(_patches, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     _pictureProgram.Use();
     _pictureProgram.Set("toClip", Matrix(1));
     _pictureProgram.Set("picture", layer.Color, 0);
     _pictureProgram.Set("mapping", toScenery);
     _patches.Flush();
-}
-
-void ReferenceRenderer::AddPatch(Vector3 center, Vector3 across, Vector3 along) {
-    auto vertex = _patches.AddPolygon(4).begin();
-    for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
-        *vertex++ = {center + across * corner.x + along * corner.y, corner};
-    }
 }
 
 } // namespace Platform

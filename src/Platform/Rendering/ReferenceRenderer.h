@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Rendering/OverlayPainter.h"
+#include "Platform/Rendering/WorldPieces.h"
 
 #include <optional>
 
@@ -17,13 +18,6 @@ public:
     void Draw(const Engine::DrawList& list, const Gl::Target& surface);
 
 private:
-    struct Vertex {
-        static std::array<Gl::Attribute, 2> Layout();
-
-        Engine::Vector3 Position;
-        Engine::Vector2 Corner;
-    };
-
     /// Colour and depth in textures, the depth for what moves to be hidden by.
     struct Picture {
         explicit Picture(Gl::Vector2Int size);
@@ -34,13 +28,12 @@ private:
     };
 
     void DrawWorld(const Engine::DrawList& list, const Gl::Target& surface);
-    void AddPatch(Engine::Vector3 center, Engine::Vector3 across, Engine::Vector3 along);
 
     MeshPainter _meshes;
     OverlayPainter _overlay{_meshes};
     Gl::Program _pictureProgram;
     Gl::Program _blobProgram;
-    Gl::Batch<Vertex> _patches;
+    Gl::Batch<PatchVertex> _patches;
 };
 
 } // namespace Platform

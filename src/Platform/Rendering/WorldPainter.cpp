@@ -1,7 +1,5 @@
 #include "Platform/Rendering/WorldPainter.h"
 
-#include "Platform/Rendering/WorldPieces.h"
-
 #include <algorithm>
 #include <iterator>
 #include <limits>
@@ -54,13 +52,12 @@ Gl::PixelBox TilesReached(const Gl::TileGrid& grid, Vector2 low, Vector2 high) {
         .Within(grid.All());
 }
 
-template <class Vertex>
-void CutAt(const std::vector<Vertex>& points, int axis, float at, float side, std::vector<Vertex>& kept) {
-    const auto distance = [=](const Vertex& point) { return side * (point.Position[axis] - at); };
+void CutAt(const std::vector<PatchVertex>& points, int axis, float at, float side, std::vector<PatchVertex>& kept) {
+    const auto distance = [=](const PatchVertex& point) { return side * (point.Position[axis] - at); };
     kept.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vertex& from = points[i];
-        const Vertex& to = points[(i + 1) % points.size()];
+        const PatchVertex& from = points[i];
+        const PatchVertex& to = points[(i + 1) % points.size()];
         if (distance(from) >= 0) {
             kept.push_back(from);
         }
@@ -72,10 +69,6 @@ void CutAt(const std::vector<Vertex>& points, int axis, float at, float side, st
 }
 
 } // namespace
-
-std::array<Gl::Attribute, 2> WorldPainter::Vertex::Layout() {
-    return {{{3, GL_FLOAT, offsetof(Vertex, Position)}, {2, GL_FLOAT, offsetof(Vertex, Corner)}}};
-}
 
 WorldPainter::Layer::Layer(Vector2Int size)
     : Color(size, GL_RGBA8, GL_LINEAR), Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Target(size, &Color, &Depth) {}
@@ -349,22 +342,15 @@ void WorldPainter::AddTiles(const std::vector<bool>& marked, float depth) {
     const Vector2 half = _grid.HalfInClipSpace();
     _grid.ForEachRun(marked, [&](int y, int first, int end) {
         const Vector2 center = Vector2(first + end, 2 * y + 1) * half - 1.0F;
-        AddPatch({center, depth}, {half.x * static_cast<float>(end - first), 0, 0}, {0, half.y, 0});
+        AddPatch(_patches, {center, depth}, {half.x * static_cast<float>(end - first), 0, 0}, {0, half.y, 0});
     });
-}
-
-void WorldPainter::AddPatch(Vector3 center, Vector3 across, Vector3 along) {
-    auto vertex = _patches.AddPolygon(4).begin();
-    for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
-        *vertex++ = {center + across * corner.x + along * corner.y, corner};
-    }
 }
 
 void WorldPainter::AddBlob(const BlobShadow& blob, float pixelsPerMetre, const Projection& projection,
                            Gl::PixelBox tiles) {
     const BlobPatch patch = BlobPatch::Of(blob, pixelsPerMetre);
     const Matrix toClip = projection.ToClip();
-    std::vector<Vertex>& whole = _blobPieces[0];
+    std::vector<PatchVertex>& whole = _blobPieces[0];
     whole.clear();
     for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
         whole.push_back(
@@ -372,8 +358,8 @@ void WorldPainter::AddBlob(const BlobShadow& blob, float pixelsPerMetre, const P
     }
     // Cut to each run of painted tiles that it reaches: the tiles that are kept have it already.
     const Vector2 tileInClip = 2.0F * _grid.HalfInClipSpace();
-    std::vector<Vertex>& piece = _blobPieces[1];
-    std::vector<Vertex>& cut = _blobPieces[2];
+    std::vector<PatchVertex>& piece = _blobPieces[1];
+    std::vector<PatchVertex>& cut = _blobPieces[2];
     for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
         for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
             const int first = x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Rendering/SceneryCache.h"
+#include "Platform/Rendering/WorldPieces.h"
 
 namespace Platform {
 
@@ -23,14 +24,6 @@ public:
     void Forget();
 
 private:
-    struct Vertex {
-        static std::array<Gl::Attribute, 2> Layout();
-
-        Engine::Vector3 Position;
-        /// From -1 to 1 across the polygon.
-        Engine::Vector2 Corner;
-    };
-
     /// Twice as fine as the screen each way. Without a graphics card that smooths edges sooner than multisampling.
     /// Only the tiles being painted are drawn, and the rest holds nothing of use.
     struct Layer {
@@ -74,7 +67,6 @@ private:
 
     /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture.
     int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping);
-    void AddPatch(Engine::Vector3 center, Engine::Vector3 across, Engine::Vector3 along);
     /// Marks the tiles of the screen that opaque quads hide wholly, and finds the bands of pixels around the rest.
     void MarkCoveredTiles(std::span<const Engine::Quad> quads, Engine::Vector2 screen);
     /// Notes what each tile that is not hidden shows of what moves and of the blobs, and marks the tiles that have to
@@ -96,7 +88,7 @@ private:
     Gl::Program _pictureProgram;
     Gl::Program _blobProgram;
     Gl::Program _clearProgram;
-    Gl::Batch<Vertex> _patches;
+    Gl::Batch<PatchVertex> _patches;
     std::optional<Layer> _layer;
     std::optional<Kept> _kept;
     Gl::TileGrid _grid;
@@ -132,7 +124,7 @@ private:
     std::vector<Gl::PixelBox> _instanceTiles;
     std::vector<Gl::PixelBox> _blobTiles;
     /// A blob, and its pieces while it is cut to the tiles.
-    std::array<std::vector<Vertex>, 3> _blobPieces;
+    std::array<std::vector<PatchVertex>, 3> _blobPieces;
     bool _wasStretched = false;
 };
 

@@ -52,6 +52,17 @@ void main() {
 
 } // namespace WorldShaders
 
+std::array<Gl::Attribute, 2> PatchVertex::Layout() {
+    return {{{3, GL_FLOAT, offsetof(PatchVertex, Position)}, {2, GL_FLOAT, offsetof(PatchVertex, Corner)}}};
+}
+
+void AddPatch(Gl::Batch<PatchVertex>& patches, Vector3 center, Vector3 across, Vector3 along) {
+    auto vertex = patches.AddPolygon(4).begin();
+    for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+        *vertex++ = {center + across * corner.x + along * corner.y, corner};
+    }
+}
+
 BlobPatch BlobPatch::Of(const BlobShadow& blob, float pixelsPerMetre) {
     // Drawn out away from the sun, and brought towards the camera, which leaves it where it is on the screen.
     const Vector3 halfLength = Sun::ShadowPerMetre() * blob.Height * BlobLength * 0.5F;

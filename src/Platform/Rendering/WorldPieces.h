@@ -20,6 +20,18 @@ extern const char* const Blob;
 
 } // namespace WorldShaders
 
+/// A corner of a patch, as `WorldShaders::Patch` takes it.
+struct PatchVertex {
+    static std::array<Gl::Attribute, 2> Layout();
+
+    Engine::Vector3 Position;
+    /// From -1 to 1 across the patch.
+    Engine::Vector2 Corner;
+};
+
+/// Adds a parallelogram with its centre and two half sides, in the world or in clip space.
+void AddPatch(Gl::Batch<PatchVertex>& patches, Engine::Vector3 center, Engine::Vector3 across, Engine::Vector3 along);
+
 /// The patch that a blob shadow is drawn on, in the world.
 struct BlobPatch {
     static BlobPatch Of(const Engine::BlobShadow& blob, float pixelsPerMetre);
