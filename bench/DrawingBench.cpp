@@ -13,7 +13,7 @@ namespace {
 using Drive::Driver;
 using Engine::Vector3;
 
-enum class Zoom { Start, Widest };
+enum class Zoom { Closest, Start, Widest };
 enum class Doing { Watching, Panning, Zooming, InSettings };
 
 /// Whole frames of the full mall at 486x1080, seen from over its middle, where the crowd is thickest.
@@ -26,7 +26,7 @@ void DrawnFrame(benchmark::State& state, Zoom zoom, Doing doing) {
 
     const Scenes::World::CameraPlan plan = Scenes::World::FloorPlan::Load().Site.Camera;
     Engine::Camera& camera = *Engine::Camera::Main();
-    const float size = zoom == Zoom::Start ? plan.Size : plan.MaximumSize;
+    const float size = zoom == Zoom::Closest ? plan.MinimumSize : zoom == Zoom::Start ? plan.Size : plan.MaximumSize;
     const Vector3 middle = Engine::Camera::PositionToSee(plan.Bounds.Middle(), camera.Owner().Position().y);
     camera.SetSize(size);
     camera.Owner().SetPosition(middle);
@@ -57,6 +57,8 @@ void OnAllCores(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(300);
 }
 
+// Closest in the figures are largest, and the layer they are drawn in costs most.
+BENCHMARK_CAPTURE(DrawnFrame, Closest, Zoom::Closest, Doing::Watching)->Apply(OnAllCores);
 BENCHMARK_CAPTURE(DrawnFrame, StartZoom, Zoom::Start, Doing::Watching)->Apply(OnAllCores);
 BENCHMARK_CAPTURE(DrawnFrame, StartZoomPanning, Zoom::Start, Doing::Panning)->Apply(OnAllCores);
 BENCHMARK_CAPTURE(DrawnFrame, StartZoomInSettings, Zoom::Start, Doing::InSettings)->Apply(OnAllCores);
