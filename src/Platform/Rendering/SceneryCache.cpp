@@ -26,6 +26,9 @@ constexpr int PaintedBands = 4;
 /// Texels of the scenery painted in one frame, beyond what the screen needs at once: a frame that paints more takes
 /// longer than the frames around it.
 constexpr float MostTexelsAFrame = 100'000;
+/// Corners of the scenery painted in one frame, beyond what the screen needs at once. A piece of the picture costs far
+/// more by the faces in it than by its texels: zoomed out, a band holds much of the mall.
+constexpr float MostCornersAFrame = 10'000;
 /// Lower things are floors, which cast no shadow.
 constexpr float LowestCaster = 0.12F;
 /// What is higher may be lit wrongly.
@@ -162,6 +165,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
         }
     }
     _budget = static_cast<int>(MostTexelsAFrame);
+    _cornerBudget = MostCornersAFrame;
     // The picture at the new scale takes over once it holds what the screen shows, or when the one shown no longer
     // covers the screen, and paints the rest of it at once.
     if (const Picture& coming = *_pictures[1 - _shown];
@@ -184,6 +188,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
         }
         if (std::exchange(shown.Scale, scale) != scale) {
             shown.Painted = {};
+            shown.CornersPerTexel = 0;
         }
         UpdateShadows(list, changes);
         BringUp(shown, list, view, changes, Role::Shown);
@@ -193,6 +198,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
 
     if (std::exchange(next.Scale, scale) != scale) {
         next.Painted = {};
+        next.CornersPerTexel = 0;
     }
     UpdateShadows(list, changes);
     // The picture shown is on its way out: only what the screen needs of it is painted.
@@ -214,6 +220,7 @@ void SceneryCache::Forget() {
         if (picture) {
             picture->Painted = {};
             picture->Scale = 0;
+            picture->CornersPerTexel = 0;
         }
     }
     _shown = 0;
@@ -267,15 +274,18 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         picture.Painted = grown;
         return;
     }
-    if (kept == wanted || role == Role::StandingIn || (role == Role::Shown && _budget <= 0)) {
+    // As many texels as the frame has left, and as its corners allow where the picture is as dense as it was lately.
+    const auto budget =
+        static_cast<int>(std::min(static_cast<float>(_budget), _cornerBudget / CornersPerTexel(picture)));
+    if (kept == wanted || role == Role::StandingIn || (role == Role::Shown && budget <= 0)) {
         return;
     }
 
     // Bands upwards, first as wide as what the screen will show of a picture to come, then across the whole width
     // downwards; then whatever the view has moved on to, a side at a time.
-    const int rows = std::clamp(_budget / std::max(kept.IsEmpty() ? target.Size().x : kept.Size().x, 1), Stride,
+    const int rows = std::clamp(budget / std::max(kept.IsEmpty() ? target.Size().x : kept.Size().x, 1), Stride,
                                 _band->Samples.Size().y);
-    const int columns = std::max(_budget / wanted.Size().y, Stride);
+    const int columns = std::max(budget / wanted.Size().y, Stride);
     PixelBox band;
     if (kept.IsEmpty()) {
         const PixelBox first = role == Role::Coming && !target.IsEmpty() ? target : wanted;
@@ -425,8 +435,23 @@ Box2 SceneryCache::InMetres(PixelBox area, float scale) {
     return {Vector2(area.Min) / scale, Vector2(area.Max) / scale};
 }
 
+float SceneryCache::CornersPerTexel(const Picture& picture) const {
+    if (picture.CornersPerTexel > 0) {
+        return picture.CornersPerTexel;
+    }
+    // At another scale the same faces fall on more or fewer texels.
+    const Picture& other = &picture == &*_pictures[0] ? *_pictures[1] : *_pictures[0];
+    if (other.CornersPerTexel > 0 && other.Scale > 0 && picture.Scale > 0) {
+        const float ratio = other.Scale / picture.Scale;
+        return other.CornersPerTexel * ratio * ratio;
+    }
+    return MostCornersAFrame / MostTexelsAFrame;
+}
+
 void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) {
-    _budget -= area.Size().x * area.Size().y;
+    const int texels = area.Size().x * area.Size().y;
+    _budget -= texels;
+    const std::size_t cornersBefore = _cornersPainted;
     if (&picture == &Shown() && !area.IsEmpty()) {
         const Box2 painted{area.Min, area.Max};
         _repainted = _repainted.IsEmpty() ? painted : _repainted.Union(painted);
@@ -442,6 +467,12 @@ void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) 
                        *_band);
         }
     });
+    if (texels > 0) {
+        const auto corners = static_cast<float>(_cornersPainted - cornersBefore);
+        _cornerBudget -= corners;
+        const float density = corners / static_cast<float>(texels);
+        picture.CornersPerTexel = picture.CornersPerTexel > 0 ? (picture.CornersPerTexel + density) / 2 : density;
+    }
 }
 
 void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin,
@@ -476,7 +507,10 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
         {View::Turn(), InMetres({origin + texels.Min, origin + texels.Min + scratch.Samples.Size()}, picture.Scale)},
         shown);
     scratch.Samples.Clear(_background, inScratch);
-    const auto draw = [this, &sunlight] { _drawCalls += _painter.DrawScenery(*sunlight.Map); };
+    const auto draw = [this, &sunlight] {
+        _cornersPainted += _painter.Gathered();
+        _drawCalls += _painter.DrawScenery(*sunlight.Map);
+    };
     for (const SceneryInstance& each : list.Scenery) {
         AddInParts(_painter, each.Instance, draw);
     }

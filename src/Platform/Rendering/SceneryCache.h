@@ -93,6 +93,8 @@ private:
         Gl::PixelBox Painted;
         /// Pixels per metre; 0 for none.
         float Scale = 0;
+        /// Corners of the scenery that a texel of it took to paint lately, at this scale; 0 until known.
+        float CornersPerTexel = 0;
     };
 
     struct Known {
@@ -128,6 +130,8 @@ private:
     /// show first.
     void BringUp(Picture& picture, const Engine::DrawList& list, const Engine::View& view, const Engine::Box3& changes,
                  Role role);
+    /// What a texel of the picture is likely to cost in corners, from what it, or the other one, cost lately.
+    float CornersPerTexel(const Picture& picture) const;
     /// Areas are pixels of the picture plane.
     static Engine::Box2 InMetres(Gl::PixelBox area, float scale);
     void Paint(const Engine::DrawList& list, Picture& picture, Gl::PixelBox area);
@@ -153,8 +157,11 @@ private:
     bool _isZoomingOut = false;
     bool _isComplete = false;
     int _drawCalls = 0;
-    /// Texels that this frame may still paint beyond what the screen needs.
+    /// Texels and corners that this frame may still paint beyond what the screen needs.
     int _budget = 0;
+    float _cornerBudget = 0;
+    /// Corners of the scenery painted into the pictures so far.
+    std::size_t _cornersPainted = 0;
     /// Of the picture shown, in pixels of its plane: what this update painted.
     Engine::Box2 _repainted;
 };
