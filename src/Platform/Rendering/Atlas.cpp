@@ -21,6 +21,9 @@ constexpr int ModelTile = 256;
 constexpr int WhiteSide = 2;
 /// The share of a model's picture that stays free on each side.
 constexpr float ModelMargin = 0.04F;
+/// A page of glyphs goes up this many rows at a time: at four bytes a texel the whole page would be a buffer of four
+/// megabytes, for a moment, each time a glyph is added.
+constexpr int PageRows = 32;
 
 bool CanStandIn(int made, int wanted) {
     return 10 * made >= 7 * wanted && made <= 2 * wanted;
@@ -95,7 +98,17 @@ PixelBox Atlas::Find(const AlphaTexture& page) {
         known = _pages.insert_or_assign(&page, Page{place}).first;
     }
     if (std::exchange(known->second.Version, page.Version) != page.Version) {
-        _sheet->Texture.Upload(known->second.Place, std::vector<Gl::Rgba>(page.Pixels.begin(), page.Pixels.end()));
+        const PixelBox place = known->second.Place;
+        std::vector<Gl::Rgba> rows(static_cast<std::size_t>(page.Width) * PageRows);
+        for (int top = 0; top < page.Height; top += PageRows) {
+            const int end = std::min(top + PageRows, page.Height);
+            const auto from = page.Pixels.begin() + static_cast<std::ptrdiff_t>(top) * page.Width;
+            const auto to = page.Pixels.begin() + static_cast<std::ptrdiff_t>(end) * page.Width;
+            const auto last =
+                std::transform(from, to, rows.begin(), [](std::uint8_t alpha) { return Gl::Rgba(alpha); });
+            _sheet->Texture.Upload({place.Min + Vector2Int(0, top), {place.Max.x, place.Min.y + end}},
+                                   {rows.begin(), last});
+        }
     }
     return known->second.Place;
 }
@@ -125,8 +138,8 @@ PixelBox Atlas::Reserve(Vector2Int size) {
     }
     const Vector2Int corner = shelf->Next;
     shelf->Next.x += padded.x;
-    _sheet->Texture.Upload({corner, corner + padded},
-                           std::vector(static_cast<std::size_t>(padded.x) * padded.y, Gl::Rgba(0)));
+    // On the sheet itself: cleared from a buffer, a large place would need one as large for a moment.
+    _sheet->Target.Clear({0, 0, 0, 0}, {corner, corner + padded});
     return PixelBox{corner + 1, corner + 1 + size};
 }
 
