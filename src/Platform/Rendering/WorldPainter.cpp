@@ -14,6 +14,9 @@ constexpr int LayerFineness = 2;
 /// A tile is painted again once something on it has moved by more than this many pixels since it was painted: idle
 /// visitors sway by less, and an edge that far off looks no different.
 constexpr float StillWithin = 0.1F;
+/// What moves is drawn this many corners at a time at most, each part flushed: the driver holds what it has worked out
+/// for the faces of a draw until then, which after a pan across a full mall is all of its visitors at once.
+constexpr std::size_t MostCorners = 1 << 13;
 
 constexpr const char* ClearFragmentShader = R"(
 out vec4 result;
@@ -135,6 +138,13 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
 
     // Only the tiles that are painted need to be clear. A pixel of the screen looks at the four of the layer that it
     // covers, which lie in its own tile: nothing beyond the tiles is cleared, which saves a quarter of the clearing.
+    _layer->Target.Bind();
+    Gl::SetMode(Gl::Mode::Overwrite);
+    _clearProgram.Use();
+    _clearProgram.Set("toClip", Matrix(1));
+    AddTiles(_moving, 1);
+    drawCalls += _patches.Flush();
+    const Backdrop inLayer{backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)};
     _meshes.Begin(projection, projection.Area);
     for (std::size_t i = 0; i < list.Moving.size(); ++i) {
         const Gl::PixelBox tiles = _instanceTiles[i];
@@ -147,14 +157,12 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
         if (isPainted) {
             _meshes.Add(list.Moving[i]);
         }
+        if (_meshes.Gathered() >= MostCorners) {
+            drawCalls += _meshes.DrawMoving(inLayer);
+            glFlush();
+        }
     }
-    _layer->Target.Bind();
-    Gl::SetMode(Gl::Mode::Overwrite);
-    _clearProgram.Use();
-    _clearProgram.Set("toClip", Matrix(1));
-    AddTiles(_moving, 1);
-    drawCalls += _patches.Flush();
-    drawCalls += _meshes.DrawMoving({backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)});
+    drawCalls += _meshes.DrawMoving(inLayer);
 
     // The scenery, the blobs on it and what moves, into the kept world where it changed.
     Gl::BindSurface(&_kept->Target, size);
