@@ -59,6 +59,15 @@ public:
     void Add(const Engine::MeshInstance& instance);
     /// Corners gathered since the last draw.
     std::size_t Gathered() const { return _batch.VertexCount(); }
+    /// Draws what was gathered, with `draw`, once that is a lot, and flushes. The driver keeps what it worked out for
+    /// the faces drawn until a flush, which would otherwise grow with the whole mall.
+    template <class Draw>
+    void DrawIfMany(const Draw& draw) {
+        if (Gathered() >= MostCorners) {
+            draw();
+            glFlush();
+        }
+    }
 
     /// Each draws what was gathered into the bound target, and returns the number of draw calls.
     int DrawDepth();
@@ -76,6 +85,8 @@ private:
     };
 
     int Draw(const Gl::Program& program);
+
+    static constexpr std::size_t MostCorners = 1 << 13;
 
     Gl::Program _depth;
     Gl::Program _scenery;

@@ -11,8 +11,6 @@ namespace {
 
 /// As the Renderer's layer of what moves, twice as fine as the screen each way.
 constexpr int LayerFineness = 2;
-/// Scenery is drawn this many corners at a time at most, which lets the driver let go of what it holds.
-constexpr std::size_t MostCorners = 1 << 13;
 
 Box2 InMetres(PixelBox area, float pixelsPerMetre) {
     return {Vector2(area.Min) / pixelsPerMetre, Vector2(area.Max) / pixelsPerMetre};
@@ -24,10 +22,7 @@ void AddAll(MeshPainter& meshes, std::span<const SceneryInstance> scenery, const
         if (!isCasting || SceneryLight::CastsShadow(each.Instance.Part->Bounds.Through(each.Instance.Placement))) {
             meshes.Add(each.Instance);
         }
-        if (meshes.Gathered() >= MostCorners) {
-            draw();
-            glFlush();
-        }
+        meshes.DrawIfMany(draw);
     }
     draw();
 }

@@ -40,8 +40,6 @@ constexpr float ShadowReach = 4096;
 constexpr float ShadowSlack = 1.25F;
 /// Texels around what a piece of the picture may show, which the soft edges of its shadows look at.
 constexpr float ShadowMargin = 4;
-/// Scenery is drawn this many corners at a time at most.
-constexpr std::size_t MostCorners = 1 << 13;
 
 /// The part of the sun's plane that holds all that may show in a part of the picture plane.
 Box2 AsTheSunSees(Box2 pictured) {
@@ -98,15 +96,11 @@ void ForEachPartBeyond(PixelBox area, PixelBox part, const Visit& visit) {
     visit({{part.Min.x, part.Max.y}, {part.Max.x, area.Max.y}});
 }
 
-/// Adds an instance, and draws what has been gathered once that is a lot: a flush lets the driver let go of what it
-/// keeps of the faces drawn so far, which would otherwise grow with the whole mall.
+/// Adds an instance, and draws what has been gathered once that is a lot.
 template <class Draw>
 void AddInParts(MeshPainter& painter, const MeshInstance& instance, const Draw& draw) {
     painter.Add(instance);
-    if (painter.Gathered() >= MostCorners) {
-        draw();
-        glFlush();
-    }
+    painter.DrawIfMany(draw);
 }
 
 /// The pixel of the picture plane at the bottom left of the screen.

@@ -14,9 +14,6 @@ constexpr int LayerFineness = 2;
 /// A tile is painted again once something on it has moved by more than this many pixels since it was painted: idle
 /// visitors sway by less, and an edge that far off looks no different.
 constexpr float StillWithin = 0.1F;
-/// What moves is drawn this many corners at a time at most, each part flushed: the driver holds what it has worked out
-/// for the faces of a draw until then, which after a pan across a full mall is all of its visitors at once.
-constexpr std::size_t MostCorners = 1 << 13;
 
 constexpr const char* ClearFragmentShader = R"(
 out vec4 result;
@@ -157,10 +154,9 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
         if (isPainted) {
             _meshes.Add(list.Moving[i]);
         }
-        if (_meshes.Gathered() >= MostCorners) {
-            drawCalls += _meshes.DrawMoving(inLayer);
-            glFlush();
-        }
+        // After a pan every tile is painted again, and a single draw would have the driver hold all the visitors'
+        // faces at once.
+        _meshes.DrawIfMany([&] { drawCalls += _meshes.DrawMoving(inLayer); });
     }
     drawCalls += _meshes.DrawMoving(inLayer);
 
