@@ -144,14 +144,7 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     const Backdrop inLayer{backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)};
     _meshes.Begin(projection, projection.Area);
     for (std::size_t i = 0; i < list.Moving.size(); ++i) {
-        const Gl::PixelBox tiles = _instanceTiles[i];
-        bool isPainted = false;
-        for (int y = tiles.Min.y; y < tiles.Max.y && !isPainted; ++y) {
-            for (int x = tiles.Min.x; x < tiles.Max.x && !isPainted; ++x) {
-                isPainted = _moving[_grid.Index(x, y)];
-            }
-        }
-        if (isPainted) {
+        if (IsAnyMarked(_moving, _instanceTiles[i])) {
             _meshes.Add(list.Moving[i]);
         }
         // After a pan every tile is painted again, and a single draw would have the driver hold all the visitors'
@@ -301,13 +294,7 @@ void WorldPainter::MarkChangedTiles(const DrawList& list, const Projection& proj
     // What falls on tiles that are not painted is left out.
     for (std::vector<Gl::PixelBox>* reached : {&_instanceTiles, &_blobTiles}) {
         for (Gl::PixelBox& tiles : *reached) {
-            bool isPainted = false;
-            for (int y = tiles.Min.y; y < tiles.Max.y && !isPainted; ++y) {
-                for (int x = tiles.Min.x; x < tiles.Max.x && !isPainted; ++x) {
-                    isPainted = _painted[_grid.Index(x, y)];
-                }
-            }
-            if (!isPainted) {
+            if (!IsAnyMarked(_painted, tiles)) {
                 tiles = {};
             }
         }
@@ -329,6 +316,17 @@ Gl::PixelBox WorldPainter::Note(const Seen& seen, int cornerCount) {
     }
     _seen.emplace_back(seen, tiles);
     return tiles;
+}
+
+bool WorldPainter::IsAnyMarked(const std::vector<bool>& marked, Gl::PixelBox tiles) const {
+    for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+        for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+            if (marked[_grid.Index(x, y)]) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 template <class Visit>
