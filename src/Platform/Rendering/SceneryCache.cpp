@@ -443,10 +443,14 @@ float SceneryCache::CornersPerTexel(const Picture& picture) const {
 }
 
 void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) {
+    // What changed may lie beyond what the picture holds, which leaves the box inside out.
+    if (area.IsEmpty()) {
+        return;
+    }
     const int texels = area.Size().x * area.Size().y;
     _budget -= texels;
     const std::size_t cornersBefore = _cornersPainted;
-    if (&picture == &Shown() && !area.IsEmpty()) {
+    if (&picture == &Shown()) {
         const Box2 painted{area.Min, area.Max};
         _repainted = _repainted.IsEmpty() ? painted : _repainted.Union(painted);
     }
