@@ -43,6 +43,15 @@ protected:
         return object;
     }
 
+    /// Pixels of two bitmaps of one size that lie further apart than that, by their channels out of 255.
+    static int CountDiffering(const Bitmap& a, const Bitmap& b, float apart) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.Pixels.size(); ++i) {
+            count += glm::distance(Vector4(a.Pixels[i]), Vector4(b.Pixels[i])) > apart ? 1 : 0;
+        }
+        return count;
+    }
+
     /// At a pixel from the bottom left.
     static Color ColorAt(const Bitmap& shot, Vector2Int pixel) {
         const Vector4 color = Vector4(shot.At(pixel.x, shot.Size.y - 1 - pixel.y)) / 255.0F;
@@ -80,13 +89,40 @@ TEST_F(Rendering, KeptSceneryMatchesAFreshPicture) {
         EXPECT_EQ(surface.DrawCalls(), 0);
     }
 
-    const Bitmap fresh = Offscreen().Shot();
-    int differing = 0;
-    for (std::size_t i = 0; i < fresh.Pixels.size(); ++i) {
-        differing += glm::distance(Vector4(kept.Pixels[i]), Vector4(fresh.Pixels[i])) > 12 ? 1 : 0;
-    }
     // Rounding moves a few samples on the edges.
-    EXPECT_LT(differing, 60);
+    EXPECT_LT(CountDiffering(kept, Offscreen().Shot(), 12), 60);
+}
+
+// Zoomed out beyond the picture shown, the scenery stands in from a coarser picture painted at once. It looks like a
+// frame from nothing but for smoothing, and gives way once the view is still.
+TEST_F(Rendering, ZoomingOutBeyondThePictureStandsInAtOnce) {
+    Camera& camera = AddCamera();
+    AddFloor();
+    for (const Vector3 at : {Vector3(-3, 0, -2), Vector3(-2, 0, 3), Vector3(2, 0, -1), Vector3(4, 0, 4)}) {
+        Add(at).Add<MeshView>({.Model = "Cube"});
+    }
+    Offscreen surface;
+    surface.Shot();
+    std::vector<int> farOff;
+    bool isZooming = true;
+    surface.CompareWithReference(1, [&](const FramePair& pair) {
+        if (!isZooming) {
+            return;
+        }
+        EXPECT_TRUE(pair.IsSceneryStretched);
+        farOff.push_back(CountDiffering(pair.Kept, pair.Reference, 60));
+    });
+    for (const float size : {13.0F, 14.0F}) {
+        camera.SetSize(size);
+        surface.Draw();
+    }
+    isZooming = false;
+    ASSERT_EQ(farOff.size(), 2U);
+    for (const int count : farOff) {
+        EXPECT_LT(count, 600) << "of 60,000 pixels";
+    }
+    const Bitmap still = surface.Shot();
+    EXPECT_LT(CountDiffering(still, Offscreen().Shot(), 12), 60);
 }
 
 // The window's own surface takes the scenery, what moves and the interface by other ways than a texture does, and the
