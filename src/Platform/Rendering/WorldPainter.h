@@ -74,9 +74,9 @@ private:
     void MarkChangedTiles(const Engine::DrawList& list, const Projection& projection, float pixelsPerMetre);
     /// Notes a thing in the tiles that it may show on, and returns those; empty if they are all hidden.
     Gl::PixelBox Note(const Seen& seen, int cornerCount);
-    /// Calls `visit(index)` for each of some tiles that is not covered.
     /// Whether any of some tiles is marked.
     bool IsAnyMarked(const std::vector<bool>& marked, Gl::PixelBox tiles) const;
+    /// Calls `visit(index)` for each of some tiles that is not covered.
     template <class Visit>
     void ForEachShownTile(Gl::PixelBox tiles, const Visit& visit) const;
     /// Covers the marked tiles, with as few patches as it can, at a depth in clip space.
