@@ -65,6 +65,24 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, _id);
 }
 
+Sampler::Sampler(GLint filter) {
+    glGenSamplers(1, &_id);
+    glSamplerParameteri(_id, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(_id, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+Sampler::~Sampler() {
+    glDeleteSamplers(1, &_id);
+}
+
+void Sampler::Bind(int unit) const {
+    glBindSampler(unit, _id);
+}
+
+void Sampler::Unbind(int unit) {
+    glBindSampler(unit, 0);
+}
+
 void Texture::Upload(PixelBox area, std::span<const Rgba> pixels) const {
     Bind(0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.Min.x, area.Min.y, area.Size().x, area.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,

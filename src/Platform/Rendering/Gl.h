@@ -94,6 +94,20 @@ private:
     GLuint _id = 0;
 };
 
+/// How the textures bound to a unit are looked at while it is bound there, in place of their own filter.
+class Sampler : Engine::Pinned {
+public:
+    explicit Sampler(GLint filter);
+    ~Sampler();
+
+    void Bind(int unit) const;
+    /// Gives the unit back to the textures' own filters.
+    static void Unbind(int unit);
+
+private:
+    GLuint _id = 0;
+};
+
 /// Something to draw into.
 class Target : Engine::Pinned {
 public:

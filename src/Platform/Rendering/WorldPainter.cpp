@@ -157,7 +157,9 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     Gl::BindSurface(&_kept->Target, size);
     Gl::SetMode(Gl::Mode::Replace);
     AddTiles(_painted, 0);
-    drawCalls += DrawPatchesFrom(_scenery.Color(), backdrop.Mapping);
+    // At the picture's own scale each pixel falls on the middle of a texel, where smoothing gives that texel alone, but
+    // looks at four.
+    drawCalls += DrawPatchesFrom(_scenery.Color(), backdrop.Mapping, isCopied ? &_nearest : nullptr);
     Gl::SetMode(Gl::Mode::Blended);
     _blobProgram.Use();
     _blobProgram.Set("toClip", Matrix(1));
@@ -188,12 +190,17 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     return drawCalls;
 }
 
-int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping) {
+int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping, const Gl::Sampler* sampler) {
     _pictureProgram.Use();
     _pictureProgram.Set("toClip", Matrix(1));
     _pictureProgram.Set("picture", picture, 0);
     _pictureProgram.Set("mapping", mapping);
-    return _patches.Flush();
+    if (sampler != nullptr) {
+        sampler->Bind(0);
+    }
+    const int drawCalls = _patches.Flush();
+    Gl::Sampler::Unbind(0);
+    return drawCalls;
 }
 
 void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen) {

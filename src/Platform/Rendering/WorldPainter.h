@@ -65,8 +65,9 @@ private:
         Engine::Vector4 Mapping{0};
     };
 
-    /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture.
-    int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping);
+    /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture. The picture is looked
+    /// at through the sampler, if one is given.
+    int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping, const Gl::Sampler* sampler = nullptr);
     /// Marks the tiles of the screen that opaque quads hide wholly, and finds the bands of pixels around the rest.
     void MarkCoveredTiles(std::span<const Engine::Quad> quads, Engine::Vector2 screen);
     /// Notes what each tile that is not hidden shows of what moves and of the blobs, and marks the tiles that have to
@@ -90,6 +91,7 @@ private:
     Gl::Program _pictureProgram;
     Gl::Program _blobProgram;
     Gl::Program _clearProgram;
+    Gl::Sampler _nearest{GL_NEAREST};
     Gl::Batch<PatchVertex> _patches;
     std::optional<Layer> _layer;
     std::optional<Kept> _kept;
