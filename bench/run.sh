@@ -80,9 +80,9 @@ peak_mb() {
     awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"
 }
 
-# The 99th percentile of the frame times in a log, in milliseconds, from a moment on.
+# The 99th percentile of the frame times in a log, in milliseconds, between two moments.
 p99_ms() {
-    awk -v from="$2" '$1 >= from { print $2 }' "$1" | sort -n |
+    awk -v from="$2" -v to="$3" '$1 >= from && $1 < to { print $2 }' "$1" | sort -n |
         awk '{ times[NR] = $1 } END { if (NR == 0) { print "none" } else { i = int(NR * 0.99); if (i < 1) i = 1; printf "%.1f", times[i] / 1000 } }'
 }
 
@@ -225,8 +225,10 @@ real_window() {
     local bare_peak game_peak
     bare_peak=$(peak_mb $bare_program)
     game_peak=$(peak_mb $program)
+    local from to
     from=$(now_ms)
     zoom_and_pan
+    to=$(now_ms)
     stop $bare_program
     # At rest after all that, every window closed, where the last zoom and pan left the camera.
     local game_after
@@ -249,7 +251,7 @@ real_window() {
     printf '%-58s %9s MB %9s MB %8s\n' "Peak memory after $((${PLAY_SECONDS:-120} / 60)) minutes of taps, drags, zooms and windows" \
         "$bare_peak" "$game_peak" "+$((game_peak - bare_peak))"
     printf '%-58s %9s ms %9s ms\n' "The 99th percentile of frames while zooming and panning" \
-        "$(p99_ms "$scratch/bare-frames" $from)" "$(p99_ms "$scratch/frames" $from)"
+        "$(p99_ms "$scratch/bare-frames" $from $to)" "$(p99_ms "$scratch/frames" $from $to)"
     echo
 }
 
