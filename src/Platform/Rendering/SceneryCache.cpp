@@ -465,12 +465,10 @@ void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) 
                        *_band);
         }
     });
-    if (texels > 0) {
-        const auto corners = static_cast<float>(_cornersPainted - cornersBefore);
-        _cornerBudget -= corners;
-        const float density = corners / static_cast<float>(texels);
-        picture.CornersPerTexel = picture.CornersPerTexel > 0 ? (picture.CornersPerTexel + density) / 2 : density;
-    }
+    const auto corners = static_cast<float>(_cornersPainted - cornersBefore);
+    _cornerBudget -= corners;
+    const float density = corners / static_cast<float>(texels);
+    picture.CornersPerTexel = picture.CornersPerTexel > 0 ? (picture.CornersPerTexel + density) / 2 : density;
 }
 
 void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin,
