@@ -85,6 +85,13 @@ void main() {
     result = vec4(lit, 1.0) * step(gl_FragCoord.z, texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r);
 })";
 
+constexpr const char* MovingOnDepthFragmentShader = R"(
+flat in vec3 lit;
+out vec4 result;
+void main() {
+    result = vec4(lit, 1.0);
+})";
+
 bool Overlap(Box2 a, Box2 b) {
     return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.y <= b.Max.y && b.Min.y <= a.Max.y;
 }
@@ -146,7 +153,8 @@ std::array<Gl::Attribute, 3> MeshPainter::Vertex::Layout() {
 MeshPainter::MeshPainter()
     : _depth(DepthVertexShader, "void main() {}"),
       _scenery(std::string(Lighting) + SceneryVertexShader, SceneryFragmentShader),
-      _moving(std::string(Lighting) + MovingVertexShader, MovingFragmentShader) {}
+      _moving(std::string(Lighting) + MovingVertexShader, MovingFragmentShader),
+      _movingOnDepth(std::string(Lighting) + MovingVertexShader, MovingOnDepthFragmentShader) {}
 
 void MeshPainter::Begin(const Projection& projection, Box2 area) {
     _projection = projection;
@@ -201,6 +209,11 @@ int MeshPainter::DrawMoving(const Backdrop& backdrop) {
     _moving.Set("backdrop", backdrop.Depth, 0);
     _moving.Set("mapping", backdrop.Mapping);
     return Draw(_moving);
+}
+
+int MeshPainter::DrawMoving() {
+    _movingOnDepth.Use();
+    return Draw(_movingOnDepth);
 }
 
 int MeshPainter::Draw(const Gl::Program& program) {

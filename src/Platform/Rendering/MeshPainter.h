@@ -72,7 +72,10 @@ public:
     /// Each draws what was gathered into the bound target, and returns the number of draw calls.
     int DrawDepth();
     int DrawScenery(const ShadowMap& shadows);
+    /// Draws what moves clear where the scenery of `backdrop` lies in front of it.
     int DrawMoving(const Backdrop& backdrop);
+    /// Draws what moves into a target whose depth holds all that may hide it already.
+    int DrawMoving();
 
 private:
     struct Vertex {
@@ -91,6 +94,7 @@ private:
     Gl::Program _depth;
     Gl::Program _scenery;
     Gl::Program _moving;
+    Gl::Program _movingOnDepth;
     Gl::Batch<Vertex> _batch;
     Projection _projection;
     Engine::Box2 _area;

@@ -15,10 +15,16 @@ constexpr int LayerFineness = 2;
 /// visitors sway by less, and an edge that far off looks no different.
 constexpr float StillWithin = 0.1F;
 
+/// Clears a tile of the layer to the depth of the scenery there, so that the depth test hides what the scenery hides.
+/// The depth is set a little beyond the scenery's, about a step of the layer's depth, which the rounding of the two
+/// depths to steps leaves as it was: what the scenery hides is what the test hides, but for what lies that close.
 constexpr const char* ClearFragmentShader = R"(
+uniform sampler2D backdrop;
+uniform vec4 mapping;
 out vec4 result;
 void main() {
     result = vec4(0.0);
+    gl_FragDepth = min(texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r + 1.25 / 16777215.0, 1.0);
 })";
 
 /// The parts of the screen that a quad hides wholly: none unless it is of one opaque colour, upright and whole. A round
@@ -135,13 +141,15 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
 
     // Only the tiles that are painted need to be clear. A pixel of the screen looks at the four of the layer that it
     // covers, which lie in its own tile: nothing beyond the tiles is cleared, which saves a quarter of the clearing.
+    const Backdrop inLayer{backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)};
     _layer->Target.Bind();
     Gl::SetMode(Gl::Mode::Overwrite);
     _clearProgram.Use();
     _clearProgram.Set("toClip", Matrix(1));
+    _clearProgram.Set("backdrop", inLayer.Depth, 0);
+    _clearProgram.Set("mapping", inLayer.Mapping);
     AddTiles(_moving, 1);
     drawCalls += _patches.Flush();
-    const Backdrop inLayer{backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)};
     _meshes.Begin(projection, projection.Area);
     for (std::size_t i = 0; i < list.Moving.size(); ++i) {
         if (IsAnyMarked(_moving, _instanceTiles[i])) {
@@ -149,9 +157,9 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
         }
         // After a pan every tile is painted again, and a single draw would have the driver hold all the visitors'
         // faces at once.
-        _meshes.DrawIfMany([&] { drawCalls += _meshes.DrawMoving(inLayer); });
+        _meshes.DrawIfMany([&] { drawCalls += _meshes.DrawMoving(); });
     }
-    drawCalls += _meshes.DrawMoving(inLayer);
+    drawCalls += _meshes.DrawMoving();
 
     // The scenery, the blobs on it and what moves, into the kept world where it changed.
     Gl::BindSurface(&_kept->Target, size);
