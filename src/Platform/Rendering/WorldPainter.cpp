@@ -16,8 +16,8 @@ constexpr int LayerFineness = 2;
 constexpr float StillWithin = 0.1F;
 
 /// Clears a tile of the layer to the depth of the scenery there, so that the depth test hides what the scenery hides.
-/// The depth is set a little beyond the scenery's, about a step of the layer's depth, which the rounding of the two
-/// depths to steps leaves as it was: what the scenery hides is what the test hides, but for what lies that close.
+/// The depth is set a step of the 24-bit buffer beyond the scenery's, so that what lies at the scenery's own depth is
+/// drawn, as a test that passes at equal depths draws it.
 constexpr const char* ClearFragmentShader = R"(
 uniform sampler2D backdrop;
 uniform vec4 mapping;
