@@ -101,7 +101,7 @@ void Offscreen::Compare() {
               .Kept = kept,
               .Reference = reference,
               .Quads = list.Quads,
-              .IsSceneryStretched = _parts->Renderer.WasSceneryStretched(),
+              .SceneryStandIn = _parts->Renderer.SceneryStandIn(),
               .SpriteStandIns = _parts->Renderer.SpriteStandIns()});
 }
 

@@ -19,8 +19,8 @@ struct FramePair {
     const Bitmap& Reference;
     /// What both drew the interface from.
     std::span<const Engine::Quad> Quads;
-    /// The renderer showed the scenery stretched from a picture at another scale, in the middle of a zoom.
-    bool IsSceneryStretched = false;
+    /// Where the renderer showed the scenery from a picture at another scale, during or just after a zoom.
+    std::optional<Engine::Box2> SceneryStandIn;
     /// Where the renderer showed sprites at a size near their own, which it draws again in the next frame.
     std::optional<Engine::Box2> SpriteStandIns;
 };

@@ -52,7 +52,7 @@ public:
         ++_tally.Compared;
         _tally.Pixels += static_cast<long long>(size.x) * size.y;
         const std::vector<Kind> kinds = Classify(pair);
-        if (pair.IsSceneryStretched || pair.SpriteStandIns) {
+        if (pair.SceneryStandIn || pair.SpriteStandIns) {
             ++_tally.WithStandIns;
         }
         const Engine::Vector2Int squares = (size + Side - 1) / Side;
@@ -157,13 +157,14 @@ private:
                             std::max(max.x - min.x, 0), kind);
             }
         };
+        // Where an opaque panel hides the scenery's stand-in, the interface is still compared.
+        if (pair.SceneryStandIn) {
+            fill(*pair.SceneryStandIn, Kind::StandIn);
+        }
         for (const Engine::Quad& quad : pair.Quads) {
             if (const std::optional<Engine::Box2> hidden = Hides(quad)) {
                 fill(*hidden, Kind::Interface);
             }
-        }
-        if (pair.IsSceneryStretched) {
-            std::ranges::replace(kinds, Kind::World, Kind::StandIn);
         }
         if (pair.SpriteStandIns) {
             fill(*pair.SpriteStandIns, Kind::StandIn);

@@ -18,9 +18,10 @@ public:
     /// Whether the next frames will still sharpen the world, which is stretched after a zoom until they have.
     bool IsPainting() const { return _world && _world->IsPainting(); }
     /// Whether the last frame let a picture at another size stand in for one that a later frame draws: scenery
-    /// stretched during a zoom, or a sprite while its size changes.
-    bool ShowedStandIns() const { return WasSceneryStretched() || _overlay.StandIns(); }
-    bool WasSceneryStretched() const { return _world && _world->WasStretched(); }
+    /// during and after a zoom, or a sprite while its size changes.
+    bool ShowedStandIns() const { return SceneryStandIn() || _overlay.StandIns(); }
+    /// Where the last frame showed the scenery from a picture at another scale; nothing if it showed none.
+    std::optional<Engine::Box2> SceneryStandIn() const { return _world ? _world->StandIn() : std::nullopt; }
     /// Where the last frame showed sprites at a size near their own; nothing if none did.
     const std::optional<Engine::Box2>& SpriteStandIns() const { return _overlay.StandIns(); }
     /// Throws away every picture that it keeps from frame to frame: of the scenery, of the world, of the interface,

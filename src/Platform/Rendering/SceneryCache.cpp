@@ -29,6 +29,17 @@ constexpr float MostTexelsAFrame = 100'000;
 /// Corners of the scenery painted in one frame, beyond what the screen needs at once. A piece of the picture costs far
 /// more by the faces in it than by its texels: zoomed out, a band holds much of the mall.
 constexpr float MostCornersAFrame = 10'000;
+/// Copies a picture's colour and depth, through `mapping` from a texel of one to the other: a scale, then an offset.
+constexpr const char* CopyFragmentShader = R"(
+uniform sampler2D color;
+uniform sampler2D depth;
+uniform vec4 mapping;
+out vec4 result;
+void main() {
+    vec2 at = gl_FragCoord.xy * mapping.xy + mapping.zw;
+    result = texture(color, at);
+    gl_FragDepth = texture(depth, at).r;
+})";
 /// Lower things are floors, which cast no shadow.
 constexpr float LowestCaster = 0.12F;
 /// What is higher may be lit wrongly.
@@ -137,6 +148,9 @@ bool CastsShadow(const Box3& bounds) {
 
 } // namespace SceneryLight
 
+SceneryCache::SceneryCache(MeshPainter& painter)
+    : _painter(painter), _copyProgram(WorldShaders::Patch, CopyFragmentShader) {}
+
 SceneryCache::Surface::Surface(Vector2Int size)
     : Color(size, GL_RGBA8, GL_LINEAR), Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Kept(size, &Color, &Depth) {}
 
@@ -156,6 +170,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     if (std::exchange(_background, list.Background) != list.Background) {
         for (auto& picture : _pictures) {
             picture->Painted = {};
+            picture->Copied = {};
         }
     }
     _budget = static_cast<int>(MostTexelsAFrame);
@@ -165,44 +180,54 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     if (const Picture& coming = *_pictures[1 - _shown];
         Covers(coming, view) &&
         (!Covers(Shown(), view) || Seen(coming, view).Within(coming.Painted) == Seen(coming, view))) {
-        _shown = 1 - _shown;
+        TakeOver();
     }
     float scale = ChooseScale(view);
     const Box3 changes = TakeChanges(list);
-    Picture& shown = *_pictures[_shown];
-    Picture& next = *_pictures[1 - _shown];
-
-    if (shown.Scale == scale || !Covers(shown, view)) {
+    if (Shown().Scale == scale || !Covers(Shown(), view)) {
+        if (Shown().Scale != scale) {
+            if (_isZoomingOut) {
+                // The screen at once, but no more of it than a frame may paint, until a finer picture has been
+                // painted.
+                const Vector2 screen = view.ScreenSize;
+                scale = std::min(scale, view.PixelsPerMetre * std::sqrt(MostTexelsAFrame / (screen.x * screen.y)));
+            }
+            // What the screen shows is painted at once, but for what the old picture holds, which stands in.
+            Picture& next = *_pictures[1 - _shown];
+            next.Scale = scale;
+            next.CornersPerTexel = 0;
+            Seed(next, Shown(), view);
+            TakeOver();
+        }
         // The other picture misses the changes from now on.
-        next.Scale = 0;
-        if (shown.Scale != scale && _isZoomingOut) {
-            // The screen at once, but no more of it than a frame may paint, until a finer picture has been painted.
-            const Vector2 screen = view.ScreenSize;
-            scale = std::min(scale, view.PixelsPerMetre * std::sqrt(MostTexelsAFrame / (screen.x * screen.y)));
-        }
-        if (std::exchange(shown.Scale, scale) != scale) {
-            shown.Painted = {};
-            shown.CornersPerTexel = 0;
-        }
+        _pictures[1 - _shown]->Scale = 0;
+        Picture& shown = *_pictures[_shown];
         UpdateShadows(list, changes);
         BringUp(shown, list, view, changes, Role::Shown);
-        _isComplete = shown.Painted == Wanted(shown, view);
+        _isComplete = shown.Painted == Wanted(shown, view) && shown.Copied.IsEmpty();
         return _drawCalls;
     }
 
+    Picture& shown = *_pictures[_shown];
+    Picture& next = *_pictures[1 - _shown];
     if (std::exchange(next.Scale, scale) != scale) {
-        next.Painted = {};
         next.CornersPerTexel = 0;
+        Seed(next, shown, view);
     }
     UpdateShadows(list, changes);
     // The picture shown is on its way out: only what the screen needs of it is painted.
     BringUp(shown, list, view, changes, Role::StandingIn);
     BringUp(next, list, view, changes, Role::Coming);
     if (next.Painted == Wanted(next, view)) {
-        _shown = 1 - _shown;
+        TakeOver();
     }
     _isComplete = false;
     return _drawCalls;
+}
+
+void SceneryCache::TakeOver() {
+    _shown = 1 - _shown;
+    _pictures[1 - _shown]->Scale = 0;
 }
 
 void SceneryCache::Forget() {
@@ -213,6 +238,7 @@ void SceneryCache::Forget() {
     for (auto& picture : _pictures) {
         if (picture) {
             picture->Painted = {};
+            picture->Copied = {};
             picture->Scale = 0;
             picture->CornersPerTexel = 0;
         }
@@ -252,6 +278,7 @@ PixelBox SceneryCache::Seen(const Picture& picture, const View& view) const {
 void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& view, const Box3& changes, Role role) {
     const PixelBox wanted = Wanted(picture, view);
     const PixelBox kept = picture.Painted.Within(wanted);
+    picture.Copied = picture.Copied.Within(kept);
     const float scale = picture.Scale;
     if (!kept.IsEmpty() && !changes.IsEmpty()) {
         const Box2 area = Outline(WithShadow(changes, 4 * ShadowTexelFor(scale)), View::Turn());
@@ -271,7 +298,20 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     // As many texels as the frame has left, and as its corners allow where the picture is as dense as it was lately.
     const auto budget =
         static_cast<int>(std::min(static_cast<float>(_budget), _cornerBudget / CornersPerTexel(picture)));
-    if (kept == wanted || role == Role::StandingIn || (role == Role::Shown && budget <= 0)) {
+    if (role == Role::StandingIn || (role == Role::Shown && budget <= 0)) {
+        return;
+    }
+    // Of the picture shown, what stands in on the screen is painted properly before what only a pan would show.
+    if (PixelBox& copied = picture.Copied; role == Role::Shown && !copied.IsEmpty()) {
+        const PixelBox band{copied.Min,
+                            {copied.Max.x, std::min(copied.Min.y + std::clamp(budget / copied.Size().x, Stride,
+                                                                              _band->Samples.Size().y),
+                                                    copied.Max.y)}};
+        copied.Min.y = band.Max.y;
+        Paint(list, picture, band);
+        return;
+    }
+    if (kept == wanted) {
         return;
     }
 
@@ -299,6 +339,52 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         picture.Painted = {kept.Min, band.Max};
     }
     Paint(list, picture, band);
+}
+
+void SceneryCache::Seed(Picture& picture, const Picture& from, const View& view) {
+    picture.Painted = {};
+    picture.Copied = {};
+    const PixelBox held = from.Painted.Within(Wanted(from, view));
+    if (from.Scale <= 0 || picture.Scale <= 0 || held.IsEmpty()) {
+        return;
+    }
+    // A texel looks at the texels of the other picture on either side of where it falls, which must lie within what
+    // that holds.
+    const float ratio = picture.Scale / from.Scale;
+    const PixelBox area = PixelBox{Vector2Int(glm::ceil(Vector2(held.Min + 1) * ratio)),
+                                   Vector2Int(glm::floor(Vector2(held.Max - 1) * ratio))}
+                              .Within(Wanted(picture, view));
+    if (area.IsEmpty()) {
+        return;
+    }
+    Gl::SetMode(Gl::Mode::Overwrite);
+    _copyProgram.Use();
+    _copyProgram.Set("toClip", Matrix(1));
+    _copyProgram.Set("color", from.Color, 0);
+    _copyProgram.Set("depth", from.Depth, 1);
+    const Vector2 size = from.Kept.Size();
+    ForEachLap(area, _pictureSize, [&](PixelBox texels, Vector2Int origin) {
+        picture.Kept.Bind();
+        Gl::ClipTo(texels);
+        _copyProgram.Set("mapping", Vector4(1 / ratio / size, Vector2(origin) / ratio / size));
+        AddPatch(_patch, Vector3(0), {1, 0, 0}, {0, 1, 0});
+        _drawCalls += _patch.Flush();
+    });
+    picture.Painted = area;
+    picture.Copied = area;
+}
+
+std::optional<Box2> SceneryCache::StandIn(const View& view) const {
+    if (!CanCopy(view)) {
+        return Box2{Vector2(0), view.ScreenSize};
+    }
+    const PixelBox copied = Shown().Copied.Within(Seen(Shown(), view));
+    if (copied.IsEmpty()) {
+        return std::nullopt;
+    }
+    // What moves, and the blobs on the scenery, look at its depth a texel around.
+    return Box2{glm::max(Vector2(copied.Min) - Corner(view) - 1.0F, 0.0F),
+                glm::min(Vector2(copied.Max) - Corner(view) + 1.0F, view.ScreenSize)};
 }
 
 Backdrop SceneryCache::Backdrop(const View& view) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Rendering/MeshPainter.h"
+#include "Platform/Rendering/WorldPieces.h"
 
 #include <array>
 #include <optional>
@@ -35,7 +36,7 @@ bool CastsShadow(const Engine::Box3& bounds);
 /// time the other picture's piece came next.
 class SceneryCache {
 public:
-    explicit SceneryCache(MeshPainter& painter) : _painter(painter) {}
+    explicit SceneryCache(MeshPainter& painter);
 
     /// Brings the picture up to date for a view whose edges lie on whole pixels. Returns the number of draw calls.
     int Update(const Engine::DrawList& list, const Engine::View& view);
@@ -47,6 +48,9 @@ public:
     /// Whether the picture for the last view is still being painted, while another stands in for it.
     bool IsPainting() const { return !_isComplete; }
     Platform::Backdrop Backdrop(const Engine::View& view) const;
+    /// Where the screen shows a stand-in for the scenery, in pixels of the screen: all of it while the picture is
+    /// stretched, else where it holds a copy of the other one that has yet to be painted properly.
+    std::optional<Engine::Box2> StandIn(const Engine::View& view) const;
     /// Whether the picture is at the view's own scale, so that it can be copied, which is much the quickest way; else
     /// it has to be stretched.
     bool CanCopy(const Engine::View& view) const { return Shown().Scale == view.PixelsPerMetre; }
@@ -91,6 +95,8 @@ private:
 
         /// In pixels of the picture plane, at the scale.
         Gl::PixelBox Painted;
+        /// Of what it holds, what was copied from the other picture, scaled, and is still to be painted properly.
+        Gl::PixelBox Copied;
         /// Pixels per metre; 0 for none.
         float Scale = 0;
         /// Corners of the scenery that a texel of it took to paint lately, at this scale; 0 until known.
@@ -130,6 +136,10 @@ private:
     /// show first.
     void BringUp(Picture& picture, const Engine::DrawList& list, const Engine::View& view, const Engine::Box3& changes,
                  Role role);
+    /// The picture at the new scale takes the place of the one shown, which is of no more use.
+    void TakeOver();
+    /// Begins a picture at a new scale with what the other one holds, so that it has to paint only what that lacks.
+    void Seed(Picture& picture, const Picture& from, const Engine::View& view);
     /// What a texel of the picture is likely to cost in corners, from what it, or the other one, cost lately.
     float CornersPerTexel(const Picture& picture) const;
     /// Areas are pixels of the picture plane.
@@ -142,6 +152,8 @@ private:
     Sunlight& SunlightOf(const Picture& picture) { return _sunlight[&picture == &*_pictures[0] ? 0 : 1]; }
 
     MeshPainter& _painter;
+    Gl::Program _copyProgram;
+    Gl::Batch<PatchVertex> _patch;
     /// Of each picture, by the same index.
     std::array<Sunlight, 2> _sunlight;
     Gl::Vector2Int _pictureSize{0};

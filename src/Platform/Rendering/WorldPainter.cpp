@@ -113,7 +113,7 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     int drawCalls = _scenery.Update(list, view);
     const Backdrop backdrop = _scenery.Backdrop(view);
     const bool isCopied = _scenery.CanCopy(view);
-    _wasStretched = !isCopied;
+    _standIn = _scenery.StandIn(view);
 
     if (!_layer || _layer->Target.Size() != size * LayerFineness) {
         _layer.emplace(size * LayerFineness);

@@ -18,8 +18,9 @@ public:
     /// Fills the surface. The list must have a view. Returns the number of draw calls.
     int Draw(const Engine::DrawList& list, const Gl::Target* surface);
     bool IsPainting() const { return _scenery.IsPainting(); }
-    /// Whether the last frame showed the scenery stretched, from a picture at another scale.
-    bool WasStretched() const { return _wasStretched; }
+    /// Where the last frame showed a stand-in for the scenery, in pixels of the screen: all of it while the scenery
+    /// was stretched from a picture at another scale, or where it showed a copy of that picture.
+    const std::optional<Engine::Box2>& StandIn() const { return _standIn; }
     /// Throws away the pictures of the scenery, of what moves and of the world.
     void Forget();
 
@@ -129,7 +130,7 @@ private:
     std::vector<Gl::PixelBox> _blobTiles;
     /// A blob, and its pieces while it is cut to the tiles.
     std::array<std::vector<PatchVertex>, 3> _blobPieces;
-    bool _wasStretched = false;
+    std::optional<Engine::Box2> _standIn;
 };
 
 } // namespace Platform
