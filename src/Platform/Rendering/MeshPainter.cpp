@@ -161,6 +161,17 @@ void MeshPainter::Begin(const Projection& projection, Box2 area) {
     _area = area;
 }
 
+std::size_t MeshPainter::CornersFacing(const MeshInstance& instance, const Matrix& turn) {
+    const Vector3 towardsViewer = TowardsViewer(turn) * ForNormals(instance.Placement);
+    std::size_t corners = 0;
+    for (const Mesh::Face& face : instance.Part->Faces) {
+        if (glm::dot(face.Normal, towardsViewer) > 0) {
+            corners += face.CornerCount;
+        }
+    }
+    return corners;
+}
+
 void MeshPainter::Add(const MeshInstance& instance) {
     const Mesh::Part& part = *instance.Part;
     const Matrix toPlane = _projection.Turn * instance.Placement;

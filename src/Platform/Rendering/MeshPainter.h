@@ -57,6 +57,8 @@ public:
     /// Starts to gather the faces that lie within a part of a projection's plane.
     void Begin(const Projection& projection, Engine::Box2 area);
     void Add(const Engine::MeshInstance& instance);
+    /// The corners of an instance's faces that look towards the viewer of a turn: all that `Add` may gather of it.
+    static std::size_t CornersFacing(const Engine::MeshInstance& instance, const Engine::Matrix& turn);
     /// Corners gathered since the last draw.
     std::size_t Gathered() const { return _batch.VertexCount(); }
     /// Draws what was gathered, with `draw`, once that is a lot, and flushes. The driver keeps what it worked out for

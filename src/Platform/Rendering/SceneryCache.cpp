@@ -195,7 +195,6 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
             // What the screen shows is painted at once, but for what the old picture holds, which stands in.
             Picture& next = *_pictures[1 - _shown];
             next.Scale = scale;
-            next.CornersPerTexel = 0;
             Seed(next, Shown(), view);
             TakeOver();
         }
@@ -211,7 +210,6 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     Picture& shown = *_pictures[_shown];
     Picture& next = *_pictures[1 - _shown];
     if (std::exchange(next.Scale, scale) != scale) {
-        next.CornersPerTexel = 0;
         Seed(next, shown, view);
     }
     UpdateShadows(list, changes);
@@ -240,7 +238,6 @@ void SceneryCache::Forget() {
             picture->Painted = {};
             picture->Copied = {};
             picture->Scale = 0;
-            picture->CornersPerTexel = 0;
         }
     }
     _shown = 0;
@@ -295,18 +292,16 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         picture.Painted = grown;
         return;
     }
-    // As many texels as the frame has left, and as its corners allow where the picture is as dense as it was lately.
-    const auto budget =
-        static_cast<int>(std::min(static_cast<float>(_budget), _cornerBudget / CornersPerTexel(picture)));
-    if (role == Role::StandingIn || (role == Role::Shown && budget <= 0)) {
+    // As many texels as the frame has left, and no more corners.
+    const int budget = _budget;
+    if (role == Role::StandingIn || (role == Role::Shown && (budget <= 0 || _cornerBudget <= 0))) {
         return;
     }
     // Of the picture shown, what stands in on the screen is painted properly before what only a pan would show.
     if (PixelBox& copied = picture.Copied; role == Role::Shown && !copied.IsEmpty()) {
-        const PixelBox band{copied.Min,
-                            {copied.Max.x, std::min(copied.Min.y + std::clamp(budget / copied.Size().x, Stride,
-                                                                              _band->Samples.Size().y),
-                                                    copied.Max.y)}};
+        const int rows = std::clamp(budget / copied.Size().x, Stride, _band->Samples.Size().y);
+        const PixelBox band =
+            WithinCorners({copied.Min, {copied.Max.x, std::min(copied.Min.y + rows, copied.Max.y)}}, Side::Up, scale);
         copied.Min.y = band.Max.y;
         Paint(list, picture, band);
         return;
@@ -321,23 +316,24 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
                                 _band->Samples.Size().y);
     const int columns = std::max(budget / wanted.Size().y, Stride);
     PixelBox band;
+    Side side = Side::Up;
     if (kept.IsEmpty()) {
         const PixelBox first = role == Role::Coming && !target.IsEmpty() ? target : wanted;
         band = {first.Min, {first.Max.x, std::min(first.Min.y + rows, wanted.Max.y)}};
-        picture.Painted = band;
     } else if (kept.Max.y < wanted.Max.y) {
         band = {{kept.Min.x, kept.Max.y}, {kept.Max.x, std::min(kept.Max.y + rows, wanted.Max.y)}};
-        picture.Painted = {kept.Min, {kept.Max.x, band.Max.y}};
     } else if (kept.Min.y > wanted.Min.y) {
         band = {{kept.Min.x, std::max(kept.Min.y - rows, wanted.Min.y)}, {kept.Max.x, kept.Min.y}};
-        picture.Painted = {{kept.Min.x, band.Min.y}, kept.Max};
+        side = Side::Down;
     } else if (kept.Min.x > wanted.Min.x) {
         band = {{std::max(kept.Min.x - columns, wanted.Min.x), wanted.Min.y}, {kept.Min.x, wanted.Max.y}};
-        picture.Painted = {band.Min, kept.Max};
+        side = Side::Left;
     } else {
         band = {{kept.Max.x, wanted.Min.y}, {std::min(kept.Max.x + columns, wanted.Max.x), wanted.Max.y}};
-        picture.Painted = {kept.Min, band.Max};
+        side = Side::Right;
     }
+    band = WithinCorners(band, side, scale);
+    picture.Painted = kept.IsEmpty() ? band : PixelBox{glm::min(kept.Min, band.Min), glm::max(kept.Max, band.Max)};
     Paint(list, picture, band);
 }
 
@@ -419,7 +415,9 @@ Box3 SceneryCache::TakeChanges(const DrawList& list) {
     }
     std::vector<Known> before = std::exchange(_known, {});
     for (const auto& [instance, id] : list.Scenery) {
-        _known.push_back({id, instance.Part->Bounds.Through(instance.Placement)});
+        const Box3 bounds = instance.Part->Bounds.Through(instance.Placement);
+        _known.push_back(
+            {id, bounds, Outline(bounds, View::Turn()), MeshPainter::CornersFacing(instance, View::Turn())});
     }
     std::vector<Known> now = _known;
     std::vector<Known> changed;
@@ -515,17 +513,43 @@ Box2 SceneryCache::InMetres(PixelBox area, float scale) {
     return {Vector2(area.Min) / scale, Vector2(area.Max) / scale};
 }
 
-float SceneryCache::CornersPerTexel(const Picture& picture) const {
-    if (picture.CornersPerTexel > 0) {
-        return picture.CornersPerTexel;
+PixelBox SceneryCache::WithinCorners(PixelBox band, Side side, float scale) const {
+    const Box2 area = InMetres(band, scale);
+    const bool isUpright = side == Side::Up || side == Side::Down;
+    const int deep = isUpright ? band.Size().y : band.Size().x;
+    // The corners of what the band holds, by the stride where each thing begins as the band grows.
+    std::vector<std::size_t> corners(static_cast<std::size_t>((deep + Stride - 1) / Stride), 0);
+    for (const Known& each : _known) {
+        const Box2& outline = each.OnPicture;
+        if (outline.Min.x > area.Max.x || area.Min.x > outline.Max.x || outline.Min.y > area.Max.y ||
+            area.Min.y > outline.Max.y) {
+            continue;
+        }
+        const float into = side == Side::Up      ? outline.Min.y * scale - static_cast<float>(band.Min.y)
+                           : side == Side::Down  ? static_cast<float>(band.Max.y) - outline.Max.y * scale
+                           : side == Side::Right ? outline.Min.x * scale - static_cast<float>(band.Min.x)
+                                                 : static_cast<float>(band.Max.x) - outline.Max.x * scale;
+        const auto stride =
+            std::clamp(static_cast<int>(std::floor(into / Stride)), 0, static_cast<int>(corners.size()) - 1);
+        corners[static_cast<std::size_t>(stride)] += each.Corners;
     }
-    // At another scale the same faces fall on more or fewer texels.
-    const Picture& other = &picture == &*_pictures[0] ? *_pictures[1] : *_pictures[0];
-    if (other.CornersPerTexel > 0 && other.Scale > 0 && picture.Scale > 0) {
-        const float ratio = other.Scale / picture.Scale;
-        return other.CornersPerTexel * ratio * ratio;
+    std::size_t strides = 1;
+    std::size_t held = corners[0];
+    while (strides < corners.size() && static_cast<float>(held + corners[strides]) <= _cornerBudget) {
+        held += corners[strides++];
     }
-    return MostCornersAFrame / MostTexelsAFrame;
+    const int kept = std::min(static_cast<int>(strides) * Stride, deep);
+    switch (side) {
+    case Side::Up:
+        return {band.Min, {band.Max.x, band.Min.y + kept}};
+    case Side::Down:
+        return {{band.Min.x, band.Max.y - kept}, band.Max};
+    case Side::Right:
+        return {band.Min, {band.Min.x + kept, band.Max.y}};
+    case Side::Left:
+        return {{band.Max.x - kept, band.Min.y}, band.Max};
+    }
+    return band;
 }
 
 void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) {
@@ -551,10 +575,7 @@ void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) 
                        *_band);
         }
     });
-    const auto corners = static_cast<float>(_cornersPainted - cornersBefore);
-    _cornerBudget -= corners;
-    const float density = corners / static_cast<float>(texels);
-    picture.CornersPerTexel = picture.CornersPerTexel > 0 ? (picture.CornersPerTexel + density) / 2 : density;
+    _cornerBudget -= static_cast<float>(_cornersPainted - cornersBefore);
 }
 
 void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin,

@@ -99,13 +99,22 @@ private:
         Gl::PixelBox Copied;
         /// Pixels per metre; 0 for none.
         float Scale = 0;
-        /// Corners of the scenery that a texel of it took to paint lately, at this scale; 0 until known.
-        float CornersPerTexel = 0;
     };
 
     struct Known {
         std::uint64_t Id;
         Engine::Box3 Bounds;
+        /// Around the bounds on the picture plane, in metres.
+        Engine::Box2 OnPicture;
+        /// Of the faces that the camera sees.
+        std::size_t Corners = 0;
+    };
+    /// Which way a band of the picture grows away from what it holds.
+    enum class Side {
+        Up,
+        Down,
+        Left,
+        Right,
     };
 
     /// The box around all that has come or gone since the last call.
@@ -140,8 +149,9 @@ private:
     void TakeOver();
     /// Begins a picture at a new scale with what the other one holds, so that it has to paint only what that lacks.
     void Seed(Picture& picture, const Picture& from, const Engine::View& view);
-    /// What a texel of the picture is likely to cost in corners, from what it, or the other one, cost lately.
-    float CornersPerTexel(const Picture& picture) const;
+    /// Cuts a band back towards what the picture holds, a stride at a time, until it holds no more corners of the
+    /// scenery than the frame may still paint, or is a stride deep.
+    Gl::PixelBox WithinCorners(Gl::PixelBox band, Side side, float scale) const;
     /// Areas are pixels of the picture plane.
     static Engine::Box2 InMetres(Gl::PixelBox area, float scale);
     void Paint(const Engine::DrawList& list, Picture& picture, Gl::PixelBox area);
