@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Platform {
 
@@ -297,8 +298,9 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     if (role == Role::StandingIn || (role == Role::Shown && (budget <= 0 || _cornerBudget <= 0))) {
         return;
     }
-    // Of the picture shown, what stands in on the screen is painted properly before what only a pan would show.
-    if (PixelBox& copied = picture.Copied; role == Role::Shown && !copied.IsEmpty()) {
+    // Of the picture shown at the view's scale, what stands in on the screen is painted properly before what only a pan
+    // would show. A picture stretched in a zoom gives way to one at the view's scale, which starts from what it holds.
+    if (PixelBox& copied = picture.Copied; role == Role::Shown && scale == view.PixelsPerMetre && !copied.IsEmpty()) {
         const int rows = std::clamp(budget / copied.Size().x, Stride, _band->Samples.Size().y);
         const PixelBox band =
             WithinCorners({copied.Min, {copied.Max.x, std::min(copied.Min.y + rows, copied.Max.y)}}, Side::Up, scale);
@@ -310,27 +312,44 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         return;
     }
 
-    // Bands upwards, first as wide as what the screen will show of a picture to come, then across the whole width
-    // downwards; then whatever the view has moved on to, a side at a time.
-    const int rows = std::clamp(budget / std::max(kept.IsEmpty() ? target.Size().x : kept.Size().x, 1), Stride,
-                                _band->Samples.Size().y);
-    const int columns = std::max(budget / wanted.Size().y, Stride);
+    // The first band is as wide as what the screen will show of a picture to come. Then the picture grows a side at a
+    // time, where it reaches least beyond what the screen shows: what a zoom or a pan uncovers next comes first.
     PixelBox band;
     Side side = Side::Up;
     if (kept.IsEmpty()) {
         const PixelBox first = role == Role::Coming && !target.IsEmpty() ? target : wanted;
+        const int rows = std::clamp(budget / std::max(first.Size().x, 1), Stride, _band->Samples.Size().y);
         band = {first.Min, {first.Max.x, std::min(first.Min.y + rows, wanted.Max.y)}};
-    } else if (kept.Max.y < wanted.Max.y) {
-        band = {{kept.Min.x, kept.Max.y}, {kept.Max.x, std::min(kept.Max.y + rows, wanted.Max.y)}};
-    } else if (kept.Min.y > wanted.Min.y) {
-        band = {{kept.Min.x, std::max(kept.Min.y - rows, wanted.Min.y)}, {kept.Max.x, kept.Min.y}};
-        side = Side::Down;
-    } else if (kept.Min.x > wanted.Min.x) {
-        band = {{std::max(kept.Min.x - columns, wanted.Min.x), wanted.Min.y}, {kept.Min.x, wanted.Max.y}};
-        side = Side::Left;
     } else {
-        band = {{kept.Max.x, wanted.Min.y}, {std::min(kept.Max.x + columns, wanted.Max.x), wanted.Max.y}};
-        side = Side::Right;
+        const std::array<std::pair<Side, int>, 4> beyond{{{Side::Up, kept.Max.y - target.Max.y},
+                                                          {Side::Down, target.Min.y - kept.Min.y},
+                                                          {Side::Left, target.Min.x - kept.Min.x},
+                                                          {Side::Right, kept.Max.x - target.Max.x}}};
+        const std::array<bool, 4> isOpen{kept.Max.y<wanted.Max.y, kept.Min.y> wanted.Min.y, kept.Min.x > wanted.Min.x,
+                                         kept.Max.x < wanted.Max.x};
+        int least = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < beyond.size(); ++i) {
+            if (isOpen[i] && beyond[i].second < least) {
+                side = beyond[i].first;
+                least = beyond[i].second;
+            }
+        }
+        const int rows = std::clamp(budget / kept.Size().x, Stride, _band->Samples.Size().y);
+        const int columns = std::max(budget / kept.Size().y, Stride);
+        switch (side) {
+        case Side::Up:
+            band = {{kept.Min.x, kept.Max.y}, {kept.Max.x, std::min(kept.Max.y + rows, wanted.Max.y)}};
+            break;
+        case Side::Down:
+            band = {{kept.Min.x, std::max(kept.Min.y - rows, wanted.Min.y)}, {kept.Max.x, kept.Min.y}};
+            break;
+        case Side::Left:
+            band = {{std::max(kept.Min.x - columns, wanted.Min.x), kept.Min.y}, {kept.Min.x, kept.Max.y}};
+            break;
+        case Side::Right:
+            band = {{kept.Max.x, kept.Min.y}, {std::min(kept.Max.x + columns, wanted.Max.x), kept.Max.y}};
+            break;
+        }
     }
     band = WithinCorners(band, side, scale);
     picture.Painted = kept.IsEmpty() ? band : PixelBox{glm::min(kept.Min, band.Min), glm::max(kept.Max, band.Max)};
