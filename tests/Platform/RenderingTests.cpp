@@ -94,9 +94,8 @@ TEST_F(Rendering, KeptSceneryMatchesAFreshPicture) {
 }
 
 // Zoomed out beyond the picture shown, the scenery stands in from what that picture holds, scaled, and from a coarser
-// picture painted at once around it. It looks like a frame from nothing but for smoothing. Once the view is still and a
-// picture at its scale is shown, the copy stands in only where that has yet to be painted, and gives way in a few
-// frames.
+// picture painted at once around it. It looks like a frame from nothing but for smoothing, and gives way to a picture
+// at the view's scale within a few frames once the view is still.
 TEST_F(Rendering, ZoomingOutBeyondThePictureStandsInAtOnce) {
     Camera& camera = AddCamera();
     AddFloor();
@@ -106,16 +105,11 @@ TEST_F(Rendering, ZoomingOutBeyondThePictureStandsInAtOnce) {
     Offscreen surface;
     surface.Shot();
     std::vector<int> farOff;
-    std::vector<float> standingIn;
     Support::FrameGuard guard;
     bool isZooming = true;
     surface.CompareWithReference(1, [&](const FramePair& pair) {
         if (!isZooming) {
             guard.Check(pair);
-            if (pair.SceneryStandIn) {
-                standingIn.push_back(pair.SceneryStandIn->Size().x * pair.SceneryStandIn->Size().y /
-                                     float(pair.Kept.Size.x * pair.Kept.Size.y));
-            }
             return;
         }
         EXPECT_TRUE(pair.SceneryStandIn);
@@ -133,9 +127,8 @@ TEST_F(Rendering, ZoomingOutBeyondThePictureStandsInAtOnce) {
     const Bitmap still = surface.Shot();
     EXPECT_LT(CountDiffering(still, Offscreen().Shot(), 12), 60);
     guard.ExpectEveryFrameWhole();
-    ASSERT_FALSE(standingIn.empty());
-    EXPECT_LT(standingIn.size(), 12U);
-    EXPECT_LT(std::ranges::min(standingIn), 0.5F);
+    EXPECT_GT(guard.Counted().WithStandIns, 0);
+    EXPECT_LT(guard.Counted().WithStandIns, 12);
 }
 
 // The window's own surface takes the scenery, what moves and the interface by other ways than a texture does, and the

@@ -176,11 +176,12 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     }
     _budget = static_cast<int>(MostTexelsAFrame);
     _cornerBudget = MostCornersAFrame;
-    // The picture at the new scale takes over once it holds what the screen shows, or when the one shown no longer
-    // covers the screen, and paints the rest of it at once.
+    // The picture at the new scale takes over once it holds what the screen shows, painted rather than copied, or when
+    // the one shown no longer covers the screen, and paints the rest of it at once.
     if (const Picture& coming = *_pictures[1 - _shown];
         Covers(coming, view) &&
-        (!Covers(Shown(), view) || Seen(coming, view).Within(coming.Painted) == Seen(coming, view))) {
+        (!Covers(Shown(), view) || (Seen(coming, view).Within(coming.Painted) == Seen(coming, view) &&
+                                    Seen(coming, view).Within(coming.Copied).IsEmpty()))) {
         TakeOver();
     }
     float scale = ChooseScale(view);
@@ -217,7 +218,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     // The picture shown is on its way out: only what the screen needs of it is painted.
     BringUp(shown, list, view, changes, Role::StandingIn);
     BringUp(next, list, view, changes, Role::Coming);
-    if (next.Painted == Wanted(next, view)) {
+    if (next.Painted == Wanted(next, view) && next.Copied.IsEmpty()) {
         TakeOver();
     }
     _isComplete = false;
@@ -298,9 +299,12 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     if (role == Role::StandingIn || (role == Role::Shown && (budget <= 0 || _cornerBudget <= 0))) {
         return;
     }
-    // Of the picture shown at the view's scale, what stands in on the screen is painted properly before what only a pan
-    // would show. A picture stretched in a zoom gives way to one at the view's scale, which starts from what it holds.
-    if (PixelBox& copied = picture.Copied; role == Role::Shown && scale == view.PixelsPerMetre && !copied.IsEmpty()) {
+    // What was copied is painted properly before what only a pan would show: of the picture shown, if it is at the
+    // view's scale; of one to come, once it holds what the screen will show. A picture stretched in a zoom gives way to
+    // one at the view's scale, which starts from what it holds.
+    if (PixelBox& copied = picture.Copied;
+        !copied.IsEmpty() && ((role == Role::Shown && scale == view.PixelsPerMetre) ||
+                              (role == Role::Coming && kept.Within(target) == target))) {
         const int rows = std::clamp(budget / copied.Size().x, Stride, _band->Samples.Size().y);
         const PixelBox band =
             WithinCorners({copied.Min, {copied.Max.x, std::min(copied.Min.y + rows, copied.Max.y)}}, Side::Up, scale);
