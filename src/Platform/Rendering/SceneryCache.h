@@ -27,8 +27,8 @@ bool CastsShadow(const Engine::Box3& bounds);
 ///
 /// The camera never turns, so the picture stays right while it pans. The textures wrap around, and only the strips
 /// that come into view, and the places where something changed, are painted. In the middle of a zoom the picture is
-/// stretched for a few frames at a time, while a second one is painted at the new scale a band in each frame; the two
-/// change places when it is done.
+/// stretched for a few frames at a time, while a second one at the new scale starts from a copy of it and is painted a
+/// band in each frame; the two change places once the screen would show none of the copy.
 ///
 /// The picture is painted a piece at a time, through a small multisampled buffer, and a shadow map holds only the
 /// sunlight of the pieces being painted. How fine the shadows are follows the scale of the picture alone, so each
