@@ -178,11 +178,11 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     _cornerBudget = MostCornersAFrame;
     // The picture at the new scale takes over once it holds what the screen shows, painted rather than copied, or when
     // the one shown no longer covers the screen, and paints the rest of it at once.
-    if (const Picture& coming = *_pictures[1 - _shown];
-        Covers(coming, view) &&
-        (!Covers(Shown(), view) || (Seen(coming, view).Within(coming.Painted) == Seen(coming, view) &&
-                                    Seen(coming, view).Within(coming.Copied).IsEmpty()))) {
-        TakeOver();
+    if (const Picture& coming = *_pictures[1 - _shown]; Covers(coming, view)) {
+        const PixelBox seen = Seen(coming, view);
+        if (!Covers(Shown(), view) || (seen.Within(coming.Painted) == seen && seen.Within(coming.Copied).IsEmpty())) {
+            TakeOver();
+        }
     }
     float scale = ChooseScale(view);
     const Box3 changes = TakeChanges(list);
@@ -329,8 +329,8 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
                                                           {Side::Down, target.Min.y - kept.Min.y},
                                                           {Side::Left, target.Min.x - kept.Min.x},
                                                           {Side::Right, kept.Max.x - target.Max.x}}};
-        const std::array<bool, 4> isOpen{kept.Max.y<wanted.Max.y, kept.Min.y> wanted.Min.y, kept.Min.x > wanted.Min.x,
-                                         kept.Max.x < wanted.Max.x};
+        const std::array<bool, 4> isOpen{(kept.Max.y < wanted.Max.y), (kept.Min.y > wanted.Min.y),
+                                         (kept.Min.x > wanted.Min.x), (kept.Max.x < wanted.Max.x)};
         int least = std::numeric_limits<int>::max();
         for (std::size_t i = 0; i < beyond.size(); ++i) {
             if (isOpen[i] && beyond[i].second < least) {
