@@ -286,7 +286,8 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     // What the screen shows is painted at once, and the rest of the picture a band in each frame, as far as the
     // frame's texels go.
     const PixelBox target = Seen(picture, view);
-    if (role != Role::Coming && (kept.IsEmpty() || kept.Within(target) != target)) {
+    const bool holdsTarget = !kept.IsEmpty() && kept.Within(target) == target;
+    if (role != Role::Coming && !holdsTarget) {
         const PixelBox grown =
             kept.IsEmpty() ? target
                            : PixelBox{glm::min(kept.Min, target.Min), glm::max(kept.Max, target.Max)}.Within(wanted);
@@ -296,6 +297,9 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     }
     // As many texels as the frame has left, and no more corners.
     const int budget = _budget;
+    const auto rowsAcross = [&](int width) {
+        return std::clamp(budget / std::max(width, 1), Stride, _band->Samples.Size().y);
+    };
     if (role == Role::StandingIn || (role == Role::Shown && (budget <= 0 || _cornerBudget <= 0))) {
         return;
     }
@@ -303,11 +307,11 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     // view's scale; of one to come, once it holds what the screen will show. A picture stretched in a zoom gives way to
     // one at the view's scale, which starts from what it holds.
     if (PixelBox& copied = picture.Copied;
-        !copied.IsEmpty() && ((role == Role::Shown && scale == view.PixelsPerMetre) ||
-                              (role == Role::Coming && kept.Within(target) == target))) {
-        const int rows = std::clamp(budget / copied.Size().x, Stride, _band->Samples.Size().y);
-        const PixelBox band =
-            WithinCorners({copied.Min, {copied.Max.x, std::min(copied.Min.y + rows, copied.Max.y)}}, Side::Up, scale);
+        !copied.IsEmpty() &&
+        ((role == Role::Shown && scale == view.PixelsPerMetre) || (role == Role::Coming && holdsTarget))) {
+        const PixelBox band = WithinCorners(
+            {copied.Min, {copied.Max.x, std::min(copied.Min.y + rowsAcross(copied.Size().x), copied.Max.y)}}, Side::Up,
+            scale);
         copied.Min.y = band.Max.y;
         Paint(list, picture, band);
         return;
@@ -322,8 +326,7 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
     Side side = Side::Up;
     if (kept.IsEmpty()) {
         const PixelBox first = role == Role::Coming && !target.IsEmpty() ? target : wanted;
-        const int rows = std::clamp(budget / std::max(first.Size().x, 1), Stride, _band->Samples.Size().y);
-        band = {first.Min, {first.Max.x, std::min(first.Min.y + rows, wanted.Max.y)}};
+        band = {first.Min, {first.Max.x, std::min(first.Min.y + rowsAcross(first.Size().x), wanted.Max.y)}};
     } else {
         const std::array<std::pair<Side, int>, 4> beyond{{{Side::Up, kept.Max.y - target.Max.y},
                                                           {Side::Down, target.Min.y - kept.Min.y},
@@ -338,7 +341,7 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
                 least = beyond[i].second;
             }
         }
-        const int rows = std::clamp(budget / kept.Size().x, Stride, _band->Samples.Size().y);
+        const int rows = rowsAcross(kept.Size().x);
         const int columns = std::max(budget / kept.Size().y, Stride);
         switch (side) {
         case Side::Up:
