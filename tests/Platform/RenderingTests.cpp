@@ -183,6 +183,32 @@ TEST_F(Rendering, SceneryCastsShadowsAndHidesWhatMovesBehindIt) {
     }
 }
 
+// While the view stands, the depth that hides what moves is kept from frame to frame: scenery that comes or goes in
+// front of it must hide it, or show it, at once.
+TEST_F(Rendering, SceneryThatComesOrGoesWhileTheViewStandsHidesWhatMovesBehindIt) {
+    const Camera& camera = AddCamera();
+    AddFloor();
+    Object& scenery = Add({0, 0, 0});
+    scenery.Add<MeshView>({.Model = "Cube"});
+    scenery.SetActive(false);
+    Object& moving = Add(View::Direction());
+    moving.Add<MeshView>({.Model = "Cube", .Colors = {{"Main", "#FF0000"}}, .IsMoving = true});
+
+    Offscreen surface;
+    Support::FrameGuard guard;
+    surface.CompareWithReference(1, [&](const FramePair& pair) { guard.Check(pair); });
+    for (const bool isThere : {false, true, false}) {
+        scenery.SetActive(isThere);
+        for (int frame = 0; frame < 3; ++frame) {
+            moving.SetPosition(moving.Position() + Vector3(0.05F, 0, 0));
+            surface.Draw();
+        }
+        EXPECT_EQ(ColorAt(surface.Shot(), camera.WorldToScreen({0, 2, 0})), isThere ? Blue : Red);
+    }
+    guard.ExpectEveryFrameWhole();
+    EXPECT_EQ(guard.Counted().WithStandIns, 0);
+}
+
 TEST_F(Rendering, QuadsShowWhatTheyAreAskedTo) {
     const Sprite flag = "Icons/Flag";
     const Sprite cube = "Models/Cube";
