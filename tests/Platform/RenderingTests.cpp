@@ -183,8 +183,8 @@ TEST_F(Rendering, SceneryCastsShadowsAndHidesWhatMovesBehindIt) {
     }
 }
 
-// While the view stands, the depth that hides what moves is kept from frame to frame: scenery that comes or goes in
-// front of it must hide it, or show it, at once.
+// Once the view has stood for a while, the depth that hides what moves is kept from frame to frame: scenery that comes
+// or goes in front of it must hide it, or show it, at once.
 TEST_F(Rendering, SceneryThatComesOrGoesWhileTheViewStandsHidesWhatMovesBehindIt) {
     const Camera& camera = AddCamera();
     AddFloor();
@@ -199,8 +199,8 @@ TEST_F(Rendering, SceneryThatComesOrGoesWhileTheViewStandsHidesWhatMovesBehindIt
     surface.CompareWithReference(1, [&](const FramePair& pair) { guard.Check(pair); });
     for (const bool isThere : {false, true, false}) {
         scenery.SetActive(isThere);
-        for (int frame = 0; frame < 3; ++frame) {
-            moving.SetPosition(moving.Position() + Vector3(0.05F, 0, 0));
+        for (int frame = 0; frame < 40; ++frame) {
+            moving.SetPosition(moving.Position() + Vector3(frame % 2 == 0 ? 0.01F : -0.01F, 0, 0));
             surface.Draw();
         }
         EXPECT_EQ(ColorAt(surface.Shot(), camera.WorldToScreen({0, 2, 0})), isThere ? Blue : Red);

@@ -14,6 +14,9 @@ constexpr int LayerFineness = 2;
 /// A tile is painted again once something on it has moved by more than this many pixels since it was painted: idle
 /// visitors sway by less, and an edge that far off looks no different.
 constexpr float StillWithin = 0.1F;
+/// Frames that the view stands for before the scenery's depth is kept: it takes memory that a zoom needs for the
+/// picture at the new scale.
+constexpr int StillFramesBeforeKeepingDepth = 30;
 
 /// Clears a tile of the layer to the depth of the scenery there, so that the depth test hides what the scenery hides.
 /// The depth is set a step of the 24-bit buffer beyond the scenery's, so that what lies at the scenery's own depth is
@@ -117,6 +120,10 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     const Vector2Int size = view.ScreenSize;
     const Vector2 half = view.ScreenSize * 0.5F / view.PixelsPerMetre;
     const Projection projection{View::Turn(), {view.Center - half, view.Center + half}};
+    // The memory of the kept depth goes to the picture at the new scale.
+    if (view.PixelsPerMetre != _setting.PixelsPerMetre) {
+        _sceneryDepth.reset();
+    }
     int drawCalls = _scenery.Update(list, view);
     const Backdrop backdrop = _scenery.Backdrop(view);
     const bool isCopied = _scenery.CanCopy(view);
@@ -125,16 +132,15 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     if (!_layer || _layer->Target.Size() != size * LayerFineness) {
         _layer.emplace(size * LayerFineness);
         _kept.emplace(size);
-        _sceneryDepth.emplace(size * LayerFineness);
+        _sceneryDepth.reset();
         _setting = {};
     }
     // Nothing of the world is drawn where opaque panels hide it.
     MarkCoveredTiles(list.Quads, view.ScreenSize);
-    bool isNewSetting = false;
     if (const Setting setting{view.Center, view.PixelsPerMetre, view.ScreenSize, &_scenery.Color(), backdrop.Mapping};
         setting != _setting || _isHeld.size() != _grid.Size()) {
         _setting = setting;
-        isNewSetting = true;
+        _stillFrames = 0;
         _isDepthKept.assign(_grid.Size(), false);
         _isHeld.assign(_grid.Size(), false);
         _held.Things.clear();
@@ -152,7 +158,8 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     MarkChangedTiles(list, projection, view.PixelsPerMetre);
 
     const Backdrop inLayer{backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)};
-    drawCalls += ClearLayer(isNewSetting, inLayer);
+    drawCalls += ClearLayer(inLayer);
+    ++_stillFrames;
     _meshes.Begin(projection, projection.Area);
     for (std::size_t i = 0; i < list.Moving.size(); ++i) {
         if (IsAnyMarked(_moving, _instanceTiles[i])) {
@@ -201,7 +208,7 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     return drawCalls;
 }
 
-int WorldPainter::ClearLayer(bool isNewSetting, const Backdrop& inLayer) {
+int WorldPainter::ClearLayer(const Backdrop& inLayer) {
     const auto clearToScenery = [&](const Gl::Target& target, const std::vector<bool>& tiles) {
         target.Bind();
         Gl::SetMode(Gl::Mode::Overwrite);
@@ -213,8 +220,12 @@ int WorldPainter::ClearLayer(bool isNewSetting, const Backdrop& inLayer) {
         return _patches.Flush();
     };
     // In a pan or a zoom the depth changes in every frame, and is worked out where it is needed alone.
-    if (isNewSetting) {
+    if (_stillFrames < StillFramesBeforeKeepingDepth) {
         return clearToScenery(_layer->Target, _moving);
+    }
+    if (!_sceneryDepth) {
+        _scenery.LetGoOfSpareShadows();
+        _sceneryDepth.emplace(_layer->Target.Size());
     }
     _toKeep.assign(_grid.Size(), false);
     for (std::size_t i = 0; i < _grid.Size(); ++i) {

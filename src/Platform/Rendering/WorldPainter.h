@@ -77,9 +77,9 @@ private:
 
     /// Clears the layer's tiles where something moves, to the depth of the scenery there. Only the tiles that are
     /// painted need to be clear: a pixel of the screen looks at the four of the layer that it covers, which lie in its
-    /// own tile. While the view and the picture of the scenery stand, the depth is kept, which is much quicker to copy
-    /// than to work out from the picture. Returns the number of draw calls.
-    int ClearLayer(bool isNewSetting, const Backdrop& inLayer);
+    /// own tile. Once the view and the picture of the scenery have stood for a while, the depth is kept, which is much
+    /// quicker to copy than to work out from the picture. Returns the number of draw calls.
+    int ClearLayer(const Backdrop& inLayer);
     /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture. The picture is looked
     /// at through the sampler, if one is given.
     int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping, const Gl::Sampler* sampler = nullptr);
@@ -115,6 +115,8 @@ private:
     /// Whether the depth of the scenery holds the tile in this setting; and this frame's tiles to work it out in.
     std::vector<bool> _isDepthKept;
     std::vector<bool> _toKeep;
+    /// Frames drawn in this setting before this one.
+    int _stillFrames = 0;
     Gl::TileGrid _grid;
     std::vector<bool> _covered;
     /// Of the screen, in pixels, what the tiles that are not covered lie in.
