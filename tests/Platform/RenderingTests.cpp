@@ -183,8 +183,8 @@ TEST_F(Rendering, SceneryCastsShadowsAndHidesWhatMovesBehindIt) {
     }
 }
 
-// Once the view has stood for a while, the depth that hides what moves is kept from frame to frame: scenery that comes
-// or goes in front of it must hide it, or show it, at once.
+// While the view stands, the world is painted again only where something changed: scenery that comes or goes in front
+// of what moves must hide it, or show it, at once, and go on doing so while it stays.
 TEST_F(Rendering, SceneryThatComesOrGoesWhileTheViewStandsHidesWhatMovesBehindIt) {
     const Camera& camera = AddCamera();
     AddFloor();

@@ -250,15 +250,6 @@ void SceneryCache::Forget() {
     _isComplete = false;
 }
 
-void SceneryCache::LetGoOfSpareShadows() {
-    if (_pictures[1 - _shown] && _pictures[1 - _shown]->Scale == 0) {
-        Sunlight& spare = _sunlight[1 - _shown];
-        spare.Map.reset();
-        spare.Texel = 0;
-        spare.Held = {};
-    }
-}
-
 PixelBox SceneryCache::Wanted(const Picture& picture, const View& view) const {
     const Vector2 corner = Corner(view) * (picture.Scale / view.PixelsPerMetre);
     const Vector2Int origin = FloorTo(Vector2Int(Stride), Vector2Int(glm::floor(corner)) - 1);

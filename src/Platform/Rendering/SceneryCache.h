@@ -43,9 +43,6 @@ public:
 
     /// As if it had just been made, but for the memory of its textures.
     void Forget();
-    /// Gives back the memory of the shadow map of a picture that is neither shown nor to come; the next zoom makes it
-    /// anew.
-    void LetGoOfSpareShadows();
 
     const Gl::Texture& Color() const { return Shown().Color; }
     /// Whether the picture for the last view is still being painted, while another stands in for it.

@@ -14,9 +14,6 @@ constexpr int LayerFineness = 2;
 /// A tile is painted again once something on it has moved by more than this many pixels since it was painted: idle
 /// visitors sway by less, and an edge that far off looks no different.
 constexpr float StillWithin = 0.1F;
-/// Frames that the view stands for before the scenery's depth is kept: it takes memory that a zoom needs for the
-/// picture at the new scale.
-constexpr int StillFramesBeforeKeepingDepth = 30;
 
 /// Clears a tile of the layer to the depth of the scenery there, so that the depth test hides what the scenery hides.
 /// The depth is set a step of the 24-bit buffer beyond the scenery's, so that what lies at the scenery's own depth is
@@ -28,12 +25,6 @@ out vec4 result;
 void main() {
     result = vec4(0.0);
     gl_FragDepth = min(texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r + 1.25 / 16777215.0, 1.0);
-})";
-
-constexpr const char* ClearColorFragmentShader = R"(
-out vec4 result;
-void main() {
-    result = vec4(0.0);
 })";
 
 /// The parts of the screen that a quad hides wholly: none unless it is of one opaque colour, upright and whole. A round
@@ -106,8 +97,7 @@ WorldPainter::WorldPainter(MeshPainter& meshes)
       _scenery(meshes),
       _pictureProgram(WorldShaders::Patch, WorldShaders::Picture),
       _blobProgram(WorldShaders::Patch, WorldShaders::Blob),
-      _clearProgram(WorldShaders::Patch, ClearFragmentShader),
-      _clearColorProgram(WorldShaders::Patch, ClearColorFragmentShader) {}
+      _clearProgram(WorldShaders::Patch, ClearFragmentShader) {}
 
 void WorldPainter::Forget() {
     _scenery.Forget();
@@ -120,10 +110,6 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     const Vector2Int size = view.ScreenSize;
     const Vector2 half = view.ScreenSize * 0.5F / view.PixelsPerMetre;
     const Projection projection{View::Turn(), {view.Center - half, view.Center + half}};
-    // The memory of the kept depth goes to the picture at the new scale.
-    if (view.PixelsPerMetre != _setting.PixelsPerMetre) {
-        _sceneryDepth.reset();
-    }
     int drawCalls = _scenery.Update(list, view);
     const Backdrop backdrop = _scenery.Backdrop(view);
     const bool isCopied = _scenery.CanCopy(view);
@@ -132,7 +118,6 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     if (!_layer || _layer->Target.Size() != size * LayerFineness) {
         _layer.emplace(size * LayerFineness);
         _kept.emplace(size);
-        _sceneryDepth.reset();
         _setting = {};
     }
     // Nothing of the world is drawn where opaque panels hide it.
@@ -140,8 +125,6 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     if (const Setting setting{view.Center, view.PixelsPerMetre, view.ScreenSize, &_scenery.Color(), backdrop.Mapping};
         setting != _setting || _isHeld.size() != _grid.Size()) {
         _setting = setting;
-        _stillFrames = 0;
-        _isDepthKept.assign(_grid.Size(), false);
         _isHeld.assign(_grid.Size(), false);
         _held.Things.clear();
         _held.Starts.assign(_grid.Size() + 1, 0);
@@ -151,15 +134,22 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
                 _isHeld[_grid.Index(x, y)] = false;
-                _isDepthKept[_grid.Index(x, y)] = false;
             }
         }
     }
     MarkChangedTiles(list, projection, view.PixelsPerMetre);
 
+    // Only the tiles that are painted need to be clear. A pixel of the screen looks at the four of the layer that it
+    // covers, which lie in its own tile: nothing beyond the tiles is cleared, which saves a quarter of the clearing.
     const Backdrop inLayer{backdrop.Depth, backdrop.Mapping / Vector4(LayerFineness, LayerFineness, 1, 1)};
-    drawCalls += ClearLayer(inLayer);
-    ++_stillFrames;
+    _layer->Target.Bind();
+    Gl::SetMode(Gl::Mode::Overwrite);
+    _clearProgram.Use();
+    _clearProgram.Set("toClip", Matrix(1));
+    _clearProgram.Set("backdrop", inLayer.Depth, 0);
+    _clearProgram.Set("mapping", inLayer.Mapping);
+    AddTiles(_moving, 1);
+    drawCalls += _patches.Flush();
     _meshes.Begin(projection, projection.Area);
     for (std::size_t i = 0; i < list.Moving.size(); ++i) {
         if (IsAnyMarked(_moving, _instanceTiles[i])) {
@@ -206,45 +196,6 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
         _kept->Target.CopyTo(surface, band, band.Min);
     }
     return drawCalls;
-}
-
-int WorldPainter::ClearLayer(const Backdrop& inLayer) {
-    const auto clearToScenery = [&](const Gl::Target& target, const std::vector<bool>& tiles) {
-        target.Bind();
-        Gl::SetMode(Gl::Mode::Overwrite);
-        _clearProgram.Use();
-        _clearProgram.Set("toClip", Matrix(1));
-        _clearProgram.Set("backdrop", inLayer.Depth, 0);
-        _clearProgram.Set("mapping", inLayer.Mapping);
-        AddTiles(tiles, 1);
-        return _patches.Flush();
-    };
-    // In a pan or a zoom the depth changes in every frame, and is worked out where it is needed alone.
-    if (_stillFrames < StillFramesBeforeKeepingDepth) {
-        return clearToScenery(_layer->Target, _moving);
-    }
-    if (!_sceneryDepth) {
-        _scenery.LetGoOfSpareShadows();
-        _sceneryDepth.emplace(_layer->Target.Size());
-    }
-    _toKeep.assign(_grid.Size(), false);
-    for (std::size_t i = 0; i < _grid.Size(); ++i) {
-        _toKeep[i] = _moving[i] && !_isDepthKept[i];
-        _isDepthKept[i] = _isDepthKept[i] || _moving[i];
-    }
-    int drawCalls = clearToScenery(_sceneryDepth->Target, _toKeep);
-    _grid.ForEachRun(_moving, [&](int y, int first, int end) {
-        const Gl::PixelBox pixels = _grid.Pixels({{first, y}, {end, y + 1}});
-        const Gl::PixelBox texels{pixels.Min * LayerFineness, pixels.Max * LayerFineness};
-        _sceneryDepth->Target.CopyTo(&_layer->Target, texels, texels.Min, GL_DEPTH_BUFFER_BIT);
-    });
-    // Without the depth test, nothing is written to the depth.
-    _layer->Target.Bind();
-    Gl::SetMode(Gl::Mode::Replace);
-    _clearColorProgram.Use();
-    _clearColorProgram.Set("toClip", Matrix(1));
-    AddTiles(_moving, 1);
-    return drawCalls + _patches.Flush();
 }
 
 int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping, const Gl::Sampler* sampler) {

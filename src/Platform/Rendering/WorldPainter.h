@@ -35,15 +35,6 @@ private:
         Gl::Target Target;
     };
 
-    /// The depth of the scenery at the layer's fineness, as the layer is cleared to it, in the tiles where it is kept.
-    struct SceneryDepth {
-        explicit SceneryDepth(Gl::Vector2Int size)
-            : Depth(size, GL_DEPTH_COMPONENT24, GL_NEAREST), Target(size, nullptr, &Depth) {}
-
-        Gl::Texture Depth;
-        Gl::Target Target;
-    };
-
     /// The world as the screen showed it.
     struct Kept {
         explicit Kept(Gl::Vector2Int size) : Color(size, GL_RGBA8, GL_NEAREST), Target(size, &Color, nullptr) {}
@@ -75,11 +66,6 @@ private:
         Engine::Vector4 Mapping{0};
     };
 
-    /// Clears the layer's tiles where something moves, to the depth of the scenery there. Only the tiles that are
-    /// painted need to be clear: a pixel of the screen looks at the four of the layer that it covers, which lie in its
-    /// own tile. Once the view and the picture of the scenery have stood for a while, the depth is kept, which is much
-    /// quicker to copy than to work out from the picture. Returns the number of draw calls.
-    int ClearLayer(const Backdrop& inLayer);
     /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture. The picture is looked
     /// at through the sampler, if one is given.
     int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping, const Gl::Sampler* sampler = nullptr);
@@ -106,17 +92,10 @@ private:
     Gl::Program _pictureProgram;
     Gl::Program _blobProgram;
     Gl::Program _clearProgram;
-    Gl::Program _clearColorProgram;
     Gl::Sampler _nearest{GL_NEAREST};
     Gl::Batch<PatchVertex> _patches;
     std::optional<Layer> _layer;
     std::optional<Kept> _kept;
-    std::optional<SceneryDepth> _sceneryDepth;
-    /// Whether the depth of the scenery holds the tile in this setting; and this frame's tiles to work it out in.
-    std::vector<bool> _isDepthKept;
-    std::vector<bool> _toKeep;
-    /// Frames drawn in this setting before this one.
-    int _stillFrames = 0;
     Gl::TileGrid _grid;
     std::vector<bool> _covered;
     /// Of the screen, in pixels, what the tiles that are not covered lie in.
