@@ -59,20 +59,37 @@ struct TileGrid {
     /// Half a tile, in clip space, where the screen runs from -1 to 1.
     Engine::Vector2 HalfInClipSpace() const { return float(Side) / Engine::Vector2(Screen); }
 
-    /// Calls `run(y, first, end)` for each run of marked tiles, row by row: tiles first to end of row y are marked, so
-    /// that a row of them is drawn as one patch.
-    template <class Run>
-    void ForEachRun(const std::vector<bool>& marked, Run run) const {
-        for (int y = 0; y < Count.y; ++y) {
-            for (int x = 0; x < Count.x; ++x) {
+    /// Calls `rect(tiles)` for rectangles of marked tiles that cover each of them once: the runs of marked tiles in a
+    /// row, each joined with the same run in the rows below it, so that few patches are drawn.
+    template <class Rect>
+    void ForEachRect(const std::vector<bool>& marked, Rect rect) const {
+        std::vector<PixelBox> open;
+        std::vector<PixelBox> next;
+        for (int y = 0; y <= Count.y; ++y) {
+            next.clear();
+            std::size_t below = 0;
+            for (int x = 0; y < Count.y && x < Count.x; ++x) {
                 const int first = x;
                 while (x < Count.x && marked[Index(x, y)]) {
                     ++x;
                 }
-                if (x > first) {
-                    run(y, first, x);
+                if (x == first) {
+                    continue;
+                }
+                while (below < open.size() && open[below].Min.x < first) {
+                    rect(open[below++]);
+                }
+                if (below < open.size() && open[below].Min.x == first && open[below].Max.x == x) {
+                    next.push_back({open[below].Min, {x, y + 1}});
+                    ++below;
+                } else {
+                    next.push_back({{first, y}, {x, y + 1}});
                 }
             }
+            while (below < open.size()) {
+                rect(open[below++]);
+            }
+            std::swap(open, next);
         }
     }
 

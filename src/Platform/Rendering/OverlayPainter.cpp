@@ -276,9 +276,9 @@ int OverlayPainter::LayOver(std::span<const Quad> quads) {
         }
     }
     const Vector2 toClip = 2.0F * grid.HalfInClipSpace();
-    grid.ForEachRun(_tiles, [&](int y, int first, int end) {
-        const Vector2 min = Vector2(first, y) * toClip - 1.0F;
-        const Vector2 max = Vector2(end, y + 1) * toClip - 1.0F;
+    grid.ForEachRect(_tiles, [&](Gl::PixelBox tiles) {
+        const Vector2 min = Vector2(tiles.Min) * toClip - 1.0F;
+        const Vector2 max = Vector2(tiles.Max) * toClip - 1.0F;
         auto corner = _patches.AddPolygon(4).begin();
         for (const Vector2 each : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {
             *corner++ = {each};

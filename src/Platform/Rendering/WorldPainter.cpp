@@ -357,9 +357,10 @@ void WorldPainter::ForEachShownTile(Gl::PixelBox tiles, const Visit& visit) cons
 
 void WorldPainter::AddTiles(const std::vector<bool>& marked, float depth) {
     const Vector2 half = _grid.HalfInClipSpace();
-    _grid.ForEachRun(marked, [&](int y, int first, int end) {
-        const Vector2 center = Vector2(first + end, 2 * y + 1) * half - 1.0F;
-        AddPatch(_patches, {center, depth}, {half.x * static_cast<float>(end - first), 0, 0}, {0, half.y, 0});
+    _grid.ForEachRect(marked, [&](Gl::PixelBox tiles) {
+        const Vector2 center = Vector2(tiles.Min + tiles.Max) * half - 1.0F;
+        const Vector2 size = Vector2(tiles.Size()) * half;
+        AddPatch(_patches, {center, depth}, {size.x, 0, 0}, {0, size.y, 0});
     });
 }
 
