@@ -65,6 +65,7 @@ struct TileGrid {
     void ForEachRect(const std::vector<bool>& marked, Rect rect) const {
         std::vector<PixelBox> open;
         std::vector<PixelBox> next;
+        // One row beyond the last closes all that is still open.
         for (int y = 0; y <= Count.y; ++y) {
             next.clear();
             std::size_t below = 0;
