@@ -43,6 +43,10 @@ struct Box2 {
     bool Overlaps(const Box2& other) const {
         return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
     }
+    /// Whether the two share some area or an edge, as a flat outline does with what it lies on.
+    bool Touches(const Box2& other) const {
+        return Min.x <= other.Max.x && other.Min.x <= Max.x && Min.y <= other.Max.y && other.Min.y <= Max.y;
+    }
     /// The least box that holds both, whether or not either is empty.
     Box2 Union(const Box2& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
     bool operator==(const Box2&) const = default;

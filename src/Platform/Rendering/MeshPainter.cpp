@@ -92,10 +92,6 @@ void main() {
     result = vec4(lit, 1.0);
 })";
 
-bool Overlap(Box2 a, Box2 b) {
-    return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.y <= b.Max.y && b.Min.y <= a.Max.y;
-}
-
 Box2 Outline(std::span<const Vector3> corners, const Matrix& turn) {
     Box3 bounds;
     for (const Vector3 corner : corners) {
@@ -176,7 +172,7 @@ void MeshPainter::Add(const MeshInstance& instance) {
     const Mesh::Part& part = *instance.Part;
     const Matrix toPlane = _projection.Turn * instance.Placement;
     const Box2 outline = Outline(part.Bounds, toPlane);
-    if (!Overlap(outline, _area)) {
+    if (!outline.Touches(_area)) {
         return;
     }
     const bool isCut = !_area.Contains(outline.Min) || !_area.Contains(outline.Max);
@@ -188,7 +184,7 @@ void MeshPainter::Add(const MeshInstance& instance) {
 
     for (const Mesh::Face& face : part.Faces) {
         const std::span corners(&part.Corners[face.FirstCorner], face.CornerCount);
-        if (glm::dot(face.Normal, towardsViewer) <= 0 || (isCut && !Overlap(Outline(corners, toPlane), _area))) {
+        if (glm::dot(face.Normal, towardsViewer) <= 0 || (isCut && !Outline(corners, toPlane).Touches(_area))) {
             continue;
         }
         const Vector3 color = glm::mix(face.Color, {highlight.R, highlight.G, highlight.B}, highlight.A);

@@ -547,8 +547,7 @@ PixelBox SceneryCache::WithinCorners(PixelBox band, Side side, float scale) cons
     std::vector<std::size_t> corners(static_cast<std::size_t>((deep + Stride - 1) / Stride), 0);
     for (const Known& each : _known) {
         const Box2& outline = each.OnPicture;
-        if (outline.Min.x > area.Max.x || area.Min.x > outline.Max.x || outline.Min.y > area.Max.y ||
-            area.Min.y > outline.Max.y) {
+        if (!outline.Touches(area)) {
             continue;
         }
         const float into = side == Side::Up      ? outline.Min.y * scale - static_cast<float>(band.Min.y)
