@@ -276,7 +276,9 @@ PixelBox SceneryCache::Seen(const Picture& picture, const View& view) const {
 
 void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& view, const Box3& changes, Role role) {
     const PixelBox wanted = Wanted(picture, view);
+    // What the texture holds beyond what the picture wants may have been painted over where it wraps around.
     const PixelBox kept = picture.Painted.Within(wanted);
+    picture.Painted = kept;
     picture.Copied = picture.Copied.Within(kept);
     const float scale = picture.Scale;
     if (!kept.IsEmpty() && !changes.IsEmpty()) {
