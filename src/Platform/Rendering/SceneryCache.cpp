@@ -30,6 +30,12 @@ constexpr float MostTexelsAFrame = 100'000;
 /// Corners of the scenery painted in one frame, beyond what the screen needs at once. A piece of the picture costs far
 /// more by the faces in it than by its texels: zoomed out, a band holds much of the mall.
 constexpr float MostCornersAFrame = 10'000;
+/// Texels of the shadow map cast in one frame for pieces of the picture that can wait. The first piece of a picture at
+/// a new scale needs the sunlight of much of the screen, and a whole map costs as much as a few frames.
+constexpr float MostShadowTexelsAFrame = 400'000;
+/// What the shadow map holds is kept while casting for a piece adds at most this many times the texels that the piece
+/// needs.
+constexpr double HeldWhileCasting = 2;
 /// Copies a picture's colour and depth, through `mapping` from a texel of one to the other: a scale, then an offset.
 constexpr const char* CopyFragmentShader = R"(
 uniform sampler2D color;
@@ -176,6 +182,7 @@ int SceneryCache::Update(const DrawList& list, const View& view) {
     }
     _budget = static_cast<int>(MostTexelsAFrame);
     _cornerBudget = MostCornersAFrame;
+    _castBudget = MostShadowTexelsAFrame;
     // The picture at the new scale takes over once it holds what the screen shows, painted rather than copied, or when
     // the one shown no longer covers the screen, and paints the rest of it at once.
     if (const Picture& coming = *_pictures[1 - _shown]; Covers(coming, view)) {
@@ -314,6 +321,9 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         const PixelBox band = WithinCorners(
             {copied.Min, {copied.Max.x, std::min(copied.Min.y + rowsAcross(copied.Size().x), copied.Max.y)}}, Side::Up,
             scale);
+        if (!IsSunlit(list, picture, band)) {
+            return;
+        }
         copied.Min.y = band.Max.y;
         Paint(list, picture, band);
         return;
@@ -361,6 +371,9 @@ void SceneryCache::BringUp(Picture& picture, const DrawList& list, const View& v
         }
     }
     band = WithinCorners(band, side, scale);
+    if (!IsSunlit(list, picture, band)) {
+        return;
+    }
     picture.Painted = kept.IsEmpty() ? band : PixelBox{glm::min(kept.Min, band.Min), glm::max(kept.Max, band.Max)};
     Paint(list, picture, band);
 }
@@ -476,29 +489,89 @@ void SceneryCache::UpdateShadows(const DrawList& list, const Box3& changes) {
     }
 }
 
-void SceneryCache::CoverShadows(const DrawList& list, Sunlight& sunlight, Box2 area) {
+bool SceneryCache::CoverShadows(const DrawList& list, Sunlight& sunlight, Box2 area, bool canWait) {
     const float texel = sunlight.Texel;
     const PixelBox needed = PixelBox::Around({area.Min / texel, area.Max / texel});
-    const PixelBox held = sunlight.Held;
+    PixelBox held = sunlight.Held;
     if (needed.Within(held) == needed) {
-        return;
+        return true;
     }
     // Only what the piece needs is drawn, and only what the map did not hold yet: the whole map takes as long as a few
-    // frames. What it held stays while the two fit in it together; the texture wraps around, so any part of the sun's
-    // plane as large as the map has room in it.
+    // frames. What it held stays while the two fit in it together, the texture wrapping around so that any part of the
+    // sun's plane as large as the map has room in it; and while what lies between the two is not much more than the
+    // piece needs. The pieces around a picture that zooming out has shrunk lie on all sides of the screen, and would
+    // have the map cast all that they surround.
     const Vector2Int side = sunlight.Map->Target.Size();
     PixelBox now = held.IsEmpty() ? needed : PixelBox{glm::min(held.Min, needed.Min), glm::max(held.Max, needed.Max)};
-    if (now.Size().x > side.x || now.Size().y > side.y) {
+    const auto texels = [](PixelBox box) {
+        return box.IsEmpty() ? 0.0 : static_cast<double>(box.Size().x) * box.Size().y;
+    };
+    if (now.Size().x > side.x || now.Size().y > side.y ||
+        texels(now) - texels(held.Within(now)) > HeldWhileCasting * texels(needed)) {
         now = needed;
     }
-    sunlight.Held = now;
-    ForEachPartBeyond(now, held.Within(now), [&](PixelBox part) { CastShadows(list, sunlight, part); });
+    held = held.Within(now);
+    if (!canWait) {
+        sunlight.Held = now;
+        ForEachPartBeyond(now, held, [&](PixelBox part) { CastShadows(list, sunlight, part); });
+        return true;
+    }
+    // A piece that can wait has its sunlight cast a strip at a time, each of which leaves what the map holds a
+    // rectangle: below and above what it holds, as wide as that, then on either side, as high as all.
+    while (held != now && _castBudget > 0) {
+        const auto rows = [&](int width, int free) {
+            return std::clamp(static_cast<int>(_castBudget) / std::max(width, 1), 1, free);
+        };
+        PixelBox strip;
+        if (held.IsEmpty()) {
+            strip = {now.Min, {now.Max.x, now.Min.y + rows(now.Size().x, now.Size().y)}};
+            held = strip;
+        } else if (held.Min.y > now.Min.y) {
+            strip = {{held.Min.x, held.Min.y - rows(held.Size().x, held.Min.y - now.Min.y)}, {held.Max.x, held.Min.y}};
+            held.Min.y = strip.Min.y;
+        } else if (held.Max.y < now.Max.y) {
+            strip = {{held.Min.x, held.Max.y}, {held.Max.x, held.Max.y + rows(held.Size().x, now.Max.y - held.Max.y)}};
+            held.Max.y = strip.Max.y;
+        } else if (held.Min.x > now.Min.x) {
+            strip = {{held.Min.x - rows(held.Size().y, held.Min.x - now.Min.x), held.Min.y}, {held.Min.x, held.Max.y}};
+            held.Min.x = strip.Min.x;
+        } else {
+            strip = {{held.Max.x, held.Min.y}, {held.Max.x + rows(held.Size().y, now.Max.x - held.Max.x), held.Max.y}};
+            held.Max.x = strip.Max.x;
+        }
+        sunlight.Held = held;
+        CastShadows(list, sunlight, strip);
+    }
+    return held == now;
+}
+
+bool SceneryCache::IsSunlit(const DrawList& list, Picture& picture, PixelBox area) {
+    Sunlight& sunlight = SunlightFor(picture);
+    const Box2 needed = SceneryLight::Needed(InMetres(area, picture.Scale), sunlight.Texel);
+    // A part whose sunlight the map cannot hold at once is painted in pieces, each cast as it comes.
+    const Vector2 reach = Vector2(sunlight.Map->Target.Size() - 2) * sunlight.Texel;
+    if (needed.Size().x > reach.x || needed.Size().y > reach.y) {
+        return true;
+    }
+    return CoverShadows(list, sunlight, needed, true);
+}
+
+SceneryCache::Sunlight& SceneryCache::SunlightFor(const Picture& picture) {
+    Sunlight& sunlight = SunlightOf(picture);
+    if (!sunlight.Map) {
+        sunlight.Map.emplace(Vector2Int(3328, 1408), GL_REPEAT);
+    }
+    if (const float texel = ShadowTexelFor(picture.Scale); std::exchange(sunlight.Texel, texel) != texel) {
+        sunlight.Held = {};
+    }
+    return sunlight;
 }
 
 void SceneryCache::CastShadows(const DrawList& list, Sunlight& sunlight, PixelBox texels) {
     if (texels.IsEmpty()) {
         return;
     }
+    _castBudget -= static_cast<float>(texels.Size().x) * static_cast<float>(texels.Size().y);
     ShadowMap& map = *sunlight.Map;
     const float texelsPerMetre = 1 / sunlight.Texel;
     const Vector2Int side = map.Target.Size();
@@ -607,14 +680,7 @@ void SceneryCache::Paint(const DrawList& list, Picture& picture, PixelBox area) 
 
 void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox texels, Vector2Int origin,
                               const Scratch& scratch) {
-    // The shadows of a picture are as fine wherever and whenever it is painted, so that the pieces of it match.
-    Sunlight& sunlight = SunlightOf(picture);
-    if (!sunlight.Map) {
-        sunlight.Map.emplace(Vector2Int(3328, 1408), GL_REPEAT);
-    }
-    if (const float texel = ShadowTexelFor(picture.Scale); std::exchange(sunlight.Texel, texel) != texel) {
-        sunlight.Held = {};
-    }
+    Sunlight& sunlight = SunlightFor(picture);
     const Box2 shown = InMetres({origin + texels.Min, origin + texels.Max}, picture.Scale);
     const Box2 needed = SceneryLight::Needed(shown, sunlight.Texel);
     // Less two texels, which rounding may add.
@@ -629,7 +695,7 @@ void SceneryCache::PaintPiece(const DrawList& list, Picture& picture, PixelBox t
         PaintPiece(list, picture, {cut, texels.Max}, origin, scratch);
         return;
     }
-    CoverShadows(list, sunlight, needed);
+    CoverShadows(list, sunlight, needed, false);
 
     // Drawn at the scratch buffer's corner, where the picture plane's pixels fall on its own.
     const PixelBox inScratch{{0, 0}, size};

@@ -122,8 +122,12 @@ private:
     float ShadowTexelFor(float scale) const;
     /// Brings what the shadow maps hold up to date with the changes.
     void UpdateShadows(const Engine::DrawList& list, const Engine::Box3& changes);
-    /// Draws a shadow map where it has to, so that it holds the sunlight of a part of the sun's plane.
-    void CoverShadows(const Engine::DrawList& list, Sunlight& sunlight, Engine::Box2 area);
+    /// Draws a shadow map where it has to, so that it holds the sunlight of a part of the sun's plane. For a piece that
+    /// can wait, no more than the frame has left for casting; returns whether the map holds all of that part.
+    bool CoverShadows(const Engine::DrawList& list, Sunlight& sunlight, Engine::Box2 area, bool canWait);
+    /// Whether the shadow map holds the sunlight of a part of the picture, in pixels of its plane, as far as it can
+    /// hold it at once. If not, it is cast as far as the frame allows, and the part waits.
+    bool IsSunlit(const Engine::DrawList& list, Picture& picture, Gl::PixelBox area);
     /// Draws a shadow map anew in some of the texels that it holds, counted from the sun plane's origin.
     void CastShadows(const Engine::DrawList& list, Sunlight& sunlight, Gl::PixelBox texels);
     float ChooseScale(const Engine::View& view);
@@ -160,6 +164,9 @@ private:
                     const Scratch& scratch);
     const Picture& Shown() const { return *_pictures[_shown]; }
     Sunlight& SunlightOf(const Picture& picture) { return _sunlight[&picture == &*_pictures[0] ? 0 : 1]; }
+    /// With a map, and texels of the size that the picture's scale asks for: the shadows of a picture are as fine
+    /// wherever and whenever it is painted, so that its pieces match.
+    Sunlight& SunlightFor(const Picture& picture);
 
     MeshPainter& _painter;
     Gl::Program _copyProgram;
@@ -179,9 +186,11 @@ private:
     bool _isZoomingOut = false;
     bool _isComplete = false;
     int _drawCalls = 0;
-    /// Texels and corners that this frame may still paint beyond what the screen needs.
+    /// Texels and corners that this frame may still paint beyond what the screen needs, and texels of the shadow maps
+    /// that it may still cast for pieces that can wait.
     int _budget = 0;
     float _cornerBudget = 0;
+    float _castBudget = 0;
     /// Corners of the scenery painted into the pictures so far.
     std::size_t _cornersPainted = 0;
     /// Of the picture shown, in pixels of its plane: what this update painted.
