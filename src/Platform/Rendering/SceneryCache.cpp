@@ -518,10 +518,11 @@ bool SceneryCache::CoverShadows(const DrawList& list, Sunlight& sunlight, Box2 a
     }
     // A piece that can wait has its sunlight cast a strip at a time, each of which leaves what the map holds a
     // rectangle: below and above what it holds, as wide as that, then on either side, as high as all.
+    // Rows of a strip that width, as many as the budget leaves, of those still free.
+    const auto rows = [this](int width, int free) {
+        return std::clamp(static_cast<int>(_castBudget) / std::max(width, 1), 1, free);
+    };
     while (held != now && _castBudget > 0) {
-        const auto rows = [&](int width, int free) {
-            return std::clamp(static_cast<int>(_castBudget) / std::max(width, 1), 1, free);
-        };
         PixelBox strip;
         if (held.IsEmpty()) {
             strip = {now.Min, {now.Max.x, now.Min.y + rows(now.Size().x, now.Size().y)}};
