@@ -2,6 +2,10 @@
 
 #include "Engine/Core/Error.h"
 
+#include <GLES2/gl2ext.h>
+
+#include <string_view>
+
 namespace Platform::Gl {
 
 namespace {
@@ -48,10 +52,45 @@ PixelBox PixelBox::Around(Engine::Box2 area) {
     return {glm::floor(glm::clamp(area.Min, -Limit, Limit)), glm::ceil(glm::clamp(area.Max, -Limit, Limit))};
 }
 
+GLenum WindowOrder() {
+    static const GLenum order = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        bool isOffered = false;
+        for (GLint i = 0; i < count; ++i) {
+            isOffered = isOffered || std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i))) ==
+                                         "GL_EXT_texture_format_BGRA8888";
+        }
+        if (!isOffered) {
+            return GLenum{GL_RGBA8};
+        }
+        // The extension lets the driver refuse to draw into them.
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        const bool canDraw = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+        return canDraw ? GLenum{GL_BGRA_EXT} : GLenum{GL_RGBA8};
+    }();
+    return order;
+}
+
 Texture::Texture(Vector2Int size, GLenum format, GLint filter) {
     glGenTextures(1, &_id);
     Bind(0);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    if (format == GL_BGRA_EXT) {
+        // There is no storage of a fixed size in that order.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
@@ -136,11 +175,23 @@ void Target::CopyTo(const Target* other, PixelBox area, Vector2Int corner, GLbit
     if (area.IsEmpty()) {
         return;
     }
-    BindFramebuffer(other != nullptr ? other->_id : 0, area.Size());
+    Blit(other, area.Min, area.Max, corner, buffers);
+}
+
+void Target::CopyUpsideDownTo(const Target* other, PixelBox area, Vector2Int corner) const {
+    if (area.IsEmpty()) {
+        return;
+    }
+    // The rows run the other way in each.
+    Blit(other, {area.Min.x, _size.y - area.Min.y}, {area.Max.x, _size.y - area.Max.y}, corner, GL_COLOR_BUFFER_BIT);
+}
+
+void Target::Blit(const Target* other, Vector2Int from, Vector2Int to, Vector2Int corner, GLbitfield buffers) const {
+    const Vector2Int size = glm::abs(to - from);
+    BindFramebuffer(other != nullptr ? other->_id : 0, size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
-    const Vector2Int end = corner + area.Size();
-    glBlitFramebuffer(area.Min.x, area.Min.y, area.Max.x, area.Max.y, corner.x, corner.y, end.x, end.y, buffers,
-                      GL_NEAREST);
+    const Vector2Int end = corner + size;
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, corner.x, corner.y, end.x, end.y, buffers, GL_NEAREST);
 }
 
 void Target::ScaleTo(const Target& other, PixelBox area) const {
@@ -188,6 +239,10 @@ Program::~Program() {
 
 void Program::Use() const {
     glUseProgram(_id);
+}
+
+void Program::Set(const char* name, Engine::Vector2 value) const {
+    glUniform2fv(glGetUniformLocation(_id, name), 1, &value.x);
 }
 
 void Program::Set(const char* name, Engine::Vector3 value) const {

@@ -98,6 +98,10 @@ struct TileGrid {
     Vector2Int Count{0};
 };
 
+/// Windows keep their pixels blue first. Where the driver can draw into textures in that order, it gives
+/// `GL_BGRA_EXT`, else `GL_RGBA8`, which every device can.
+GLenum WindowOrder();
+
 class Texture : Engine::Pinned {
 public:
     /// It repeats beyond its edges.
@@ -143,11 +147,16 @@ public:
     void Clear(Engine::Color color, PixelBox area) const;
     /// To the window if there is no other. An anti-aliased target can only be copied to the same place.
     void CopyTo(const Target* other, PixelBox area, Vector2Int corner, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+    /// As `CopyTo`, from a target drawn upside down, as a window keeps its rows: from the top. The area is given as it
+    /// lies the right way up.
+    void CopyUpsideDownTo(const Target* other, PixelBox area, Vector2Int corner) const;
     /// Scales all of its colours, smoothly, to an area of another.
     void ScaleTo(const Target& other, PixelBox area) const;
 
 private:
     void CheckComplete() const;
+    /// Copies from one corner of an area to the other, which may lie either way of it.
+    void Blit(const Target* other, Vector2Int from, Vector2Int to, Vector2Int corner, GLbitfield buffers) const;
 
     Vector2Int _size;
     GLuint _id = 0;
@@ -168,6 +177,7 @@ public:
 
     /// The setters act on the program in use.
     void Use() const;
+    void Set(const char* name, Engine::Vector2 value) const;
     void Set(const char* name, Engine::Vector3 value) const;
     void Set(const char* name, Engine::Vector4 value) const;
     void Set(const char* name, const Engine::Matrix& value) const;

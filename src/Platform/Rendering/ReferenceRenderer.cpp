@@ -92,6 +92,7 @@ void ReferenceRenderer::DrawWorld(const DrawList& list, const Gl::Target& surfac
     _blobProgram.Set("toClip", projection.ToClip());
     _blobProgram.Set("backdrop", scenery.Depth, 0);
     _blobProgram.Set("mapping", toScenery);
+    _blobProgram.Set("rows", Vector2(0, 1));
     for (const BlobShadow& blob : list.Shadows) {
         const BlobPatch patch = BlobPatch::Of(blob, scale);
         AddPatch(_patches, patch.Center, patch.Across, patch.Along);
@@ -103,6 +104,7 @@ void ReferenceRenderer::DrawWorld(const DrawList& list, const Gl::Target& surfac
     _pictureProgram.Set("toClip", Matrix(1));
     _pictureProgram.Set("picture", layer.Color, 0);
     _pictureProgram.Set("mapping", toScenery);
+    _pictureProgram.Set("rows", Vector2(0, 1));
     _patches.Flush();
 }
 

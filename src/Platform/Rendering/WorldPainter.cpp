@@ -170,7 +170,7 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     drawCalls += DrawPatchesFrom(_scenery.Color(), backdrop.Mapping, isCopied ? &_nearest : nullptr);
     Gl::SetMode(Gl::Mode::Blended);
     _blobProgram.Use();
-    _blobProgram.Set("toClip", Matrix(1));
+    TurnUpsideDown(_blobProgram);
     _blobProgram.Set("backdrop", backdrop.Depth, 0);
     _blobProgram.Set("mapping", backdrop.Mapping);
     for (std::size_t i = 0; i < list.Shadows.size(); ++i) {
@@ -193,14 +193,14 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     std::swap(_held, _next);
 
     for (const Gl::PixelBox& band : _open) {
-        _kept->Target.CopyTo(surface, band, band.Min);
+        _kept->Target.CopyUpsideDownTo(surface, band, band.Min);
     }
     return drawCalls;
 }
 
 int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping, const Gl::Sampler* sampler) {
     _pictureProgram.Use();
-    _pictureProgram.Set("toClip", Matrix(1));
+    TurnUpsideDown(_pictureProgram);
     _pictureProgram.Set("picture", picture, 0);
     _pictureProgram.Set("mapping", mapping);
     if (sampler != nullptr) {
@@ -209,6 +209,13 @@ int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping, c
     const int drawCalls = _patches.Flush();
     Gl::Sampler::Unbind(0);
     return drawCalls;
+}
+
+void WorldPainter::TurnUpsideDown(const Gl::Program& program) const {
+    Matrix upsideDown(1);
+    upsideDown[1][1] = -1;
+    program.Set("toClip", upsideDown);
+    program.Set("rows", Vector2(_kept->Target.Size().y, -1));
 }
 
 void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen) {

@@ -35,9 +35,12 @@ private:
         Gl::Target Target;
     };
 
-    /// The world as the screen showed it.
+    /// The world as the screen showed it, held as a window holds its pixels: upside down, from the top row, and blue
+    /// first where the driver can draw so. Without a graphics card, the copy to the window is then a copy of memory,
+    /// where it would otherwise be drawn again pixel by pixel.
     struct Kept {
-        explicit Kept(Gl::Vector2Int size) : Color(size, GL_RGBA8, GL_NEAREST), Target(size, &Color, nullptr) {}
+        explicit Kept(Gl::Vector2Int size)
+            : Color(size, Gl::WindowOrder(), GL_NEAREST), Target(size, &Color, nullptr) {}
 
         Gl::Texture Color;
         Gl::Target Target;
@@ -66,8 +69,8 @@ private:
         Engine::Vector4 Mapping{0};
     };
 
-    /// The patches are in clip space, and the mapping takes a pixel of the screen to the picture. The picture is looked
-    /// at through the sampler, if one is given.
+    /// Into the kept world. The patches are in clip space, and the mapping takes a pixel of the screen to the picture.
+    /// The picture is looked at through the sampler, if one is given.
     int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping, const Gl::Sampler* sampler = nullptr);
     /// Marks the tiles of the screen that opaque quads hide wholly, and finds the bands of pixels around the rest.
     void MarkCoveredTiles(std::span<const Engine::Quad> quads, Engine::Vector2 screen);
@@ -78,6 +81,8 @@ private:
     Gl::PixelBox Note(const Seen& seen, int cornerCount);
     /// Whether any of some tiles is marked.
     bool IsAnyMarked(const std::vector<bool>& marked, Gl::PixelBox tiles) const;
+    /// Turns what a program draws into the kept world upside down, patches given in clip space.
+    void TurnUpsideDown(const Gl::Program& program) const;
     /// Calls `visit(index)` for each of some tiles that is not covered.
     template <class Visit>
     void ForEachShownTile(Gl::PixelBox tiles, const Visit& visit) const;

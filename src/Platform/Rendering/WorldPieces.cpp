@@ -34,18 +34,22 @@ void main() {
 const char* const Picture = R"(
 uniform sampler2D picture;
 uniform vec4 mapping;
+uniform vec2 rows;
 out vec4 result;
 void main() {
-    result = texture(picture, gl_FragCoord.xy * mapping.xy + mapping.zw);
+    vec2 pixel = vec2(gl_FragCoord.x, rows.x + rows.y * gl_FragCoord.y);
+    result = texture(picture, pixel * mapping.xy + mapping.zw);
 })";
 
 const char* const Blob = R"(
 uniform sampler2D backdrop;
 uniform vec4 mapping;
+uniform vec2 rows;
 in vec2 corner;
 out vec4 result;
 void main() {
-    float isSeen = step(gl_FragCoord.z, texture(backdrop, gl_FragCoord.xy * mapping.xy + mapping.zw).r);
+    vec2 pixel = vec2(gl_FragCoord.x, rows.x + rows.y * gl_FragCoord.y);
+    float isSeen = step(gl_FragCoord.z, texture(backdrop, pixel * mapping.xy + mapping.zw).r);
     float edge = length(max(abs(corner) - 0.25, 0.0)) / 0.75;
     result = vec4(0.01, 0.015, 0.09, 0.24) * isSeen * smoothstep(0.0, 0.45, 1.0 - edge);
 })";

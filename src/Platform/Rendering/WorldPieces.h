@@ -14,8 +14,11 @@ namespace WorldShaders {
 /// Of a patch given in clip space, or through `toClip`, with a corner running from -1 to 1 across it.
 extern const char* const Patch;
 /// Fills a patch from a picture, through `mapping` from a pixel of the screen to the picture: a scale, then an offset.
+/// `rows` takes the row of a pixel where it is drawn to its row of the screen: an offset, then a factor; (0, 1) unless
+/// the target is drawn upside down.
 extern const char* const Picture;
-/// A blob shadow, which only falls where the scenery's depth in `backdrop`, through `mapping`, does not hide it.
+/// A blob shadow, which only falls where the scenery's depth in `backdrop`, through `mapping` and `rows`, does not hide
+/// it.
 extern const char* const Blob;
 
 } // namespace WorldShaders
