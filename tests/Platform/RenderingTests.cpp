@@ -131,6 +131,49 @@ TEST_F(Rendering, ZoomingOutBeyondThePictureStandsInAtOnce) {
     EXPECT_LT(guard.Counted().WithStandIns, 12);
 }
 
+// A picture at a new scale starts as a copy of the one shown, and paints that copy again a band in each frame, even
+// after it has taken over. A pan onto what it still holds as a copy shows the copy as a stand-in there, and only there.
+TEST_F(Rendering, APanOntoWhatIsStillCopiedStandsInThereAlone) {
+    Camera& camera = AddCamera();
+    // So many corners that a band of the picture is a stride deep, and the copy is painted over in many frames.
+    Add({0, 0, 0}).Add<MeshView>(Model{.Shapes = {{.Kind = ShapeKind::Quad,
+                                                   .Size = Vector3(1),
+                                                   .Color = {"#FFFFFF", "#FFCC88"},
+                                                   .Step = Vector3(1),
+                                                   .Repeat = {60, 1, 60}}}});
+    for (const Vector3 at : {Vector3(-1, 0, -1), Vector3(1, 0, 1)}) {
+        Add(at).Add<MeshView>({.Model = "Cube"});
+    }
+    Offscreen surface;
+    surface.Shot();
+    Support::FrameGuard guard;
+    std::vector<std::optional<Box2>> standIns;
+    surface.CompareWithReference(1, [&](const FramePair& pair) {
+        guard.Check(pair);
+        standIns.push_back(pair.SceneryStandIn);
+    });
+    // Too far in for the picture shown to stretch: a coarser one stands in, copied from it, and the picture at the
+    // view's scale is copied from that and takes over once the screen shows none of its copy.
+    camera.SetSize(3);
+    while (standIns.size() < 30 && (standIns.empty() || standIns.back())) {
+        surface.Draw();
+    }
+    ASSERT_FALSE(standIns.back()) << "The picture at the view's scale has not taken over";
+    // Beyond what the picture holds above the screen, which is painted at once, onto the copy below it.
+    const Vector2 centre = camera.WorldToScreen({0, 0, 0});
+    camera.Owner().SetPosition(camera.Owner().Position() + camera.ScreenToGround(centre + Vector2(0, 100)) -
+                               camera.ScreenToGround(centre));
+    surface.Draw();
+    const std::optional<Box2> copy = standIns.back();
+    surface.Draw();
+    EXPECT_FALSE(standIns.back()) << "The copy is not painted over in the frame after";
+    guard.ExpectEveryFrameWhole();
+    ASSERT_TRUE(copy) << "The pan showed no copy";
+    EXPECT_EQ(copy->Size().x, 200);
+    EXPECT_GT(copy->Size().y, 0);
+    EXPECT_LT(copy->Size().y, 100) << "of 300 pixels";
+}
+
 // The window's own surface takes the scenery, what moves and the interface by other ways than a texture does, and the
 // window warms the renderer up after its first frames.
 TEST_F(Rendering, WindowShowsWhatAFrameFromNothingShows) {
