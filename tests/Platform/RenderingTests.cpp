@@ -29,12 +29,12 @@ protected:
     Camera& AddCamera() { return Add(Camera::PositionToSee({0, 0, 0}, 50)).Add<Camera>({.Size = 8}); }
 
     /// A chequered floor under the camera, larger than its view.
-    void AddFloor() {
+    void AddFloor(float tile = 2, int tiles = 30) {
         Add({0, 0, 0}).Add<MeshView>(Model{.Shapes = {{.Kind = ShapeKind::Quad,
-                                                       .Size = Vector3(2),
+                                                       .Size = Vector3(tile),
                                                        .Color = {"#FFFFFF", "#FFCC88"},
-                                                       .Step = Vector3(2),
-                                                       .Repeat = {30, 1, 30}}}});
+                                                       .Step = Vector3(tile),
+                                                       .Repeat = {tiles, 1, tiles}}}});
     }
 
     Object& Add(Vector3 position) {
@@ -136,11 +136,7 @@ TEST_F(Rendering, ZoomingOutBeyondThePictureStandsInAtOnce) {
 TEST_F(Rendering, APanOntoWhatIsStillCopiedStandsInThereAlone) {
     Camera& camera = AddCamera();
     // So many corners that a band of the picture is a stride deep, and the copy is painted over in many frames.
-    Add({0, 0, 0}).Add<MeshView>(Model{.Shapes = {{.Kind = ShapeKind::Quad,
-                                                   .Size = Vector3(1),
-                                                   .Color = {"#FFFFFF", "#FFCC88"},
-                                                   .Step = Vector3(1),
-                                                   .Repeat = {60, 1, 60}}}});
+    AddFloor(1, 60);
     for (const Vector3 at : {Vector3(-1, 0, -1), Vector3(1, 0, 1)}) {
         Add(at).Add<MeshView>({.Model = "Cube"});
     }
