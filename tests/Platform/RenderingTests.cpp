@@ -248,6 +248,36 @@ TEST_F(Rendering, SceneryThatComesOrGoesWhileTheViewStandsHidesWhatMovesBehindIt
     EXPECT_EQ(guard.Counted().WithStandIns, 0);
 }
 
+// The screen is kept with the interface over the world, and the interface is laid over again only where one of them
+// changed: what it showed before must go wherever it changes, under a panel that comes and goes, and after frames that
+// showed no world at all.
+TEST_F(Rendering, InterfaceThatChangesOverAWorldThatStandsLeavesNothingBehind) {
+    Camera& camera = AddCamera();
+    AddFloor();
+    Object& moving = Add({1, 0, 1});
+    moving.Add<MeshView>({.Model = "Cube", .Colors = {{"Main", "#FF0000"}}, .IsMoving = true});
+    int frame = 0;
+    const Subscription drawing = DrawList::Current().CollectingOverlay.Subscribe([&](DrawList& list) {
+        const float x = 10.0F + 7.0F * static_cast<float>(frame % 20);
+        list.Quads.push_back({.Area = {{x, 200}, {x + 30, 230}}, .Tint = Color::Hex(0x336699, 0.8F)});
+        if (frame / 10 % 2 == 1) {
+            list.Quads.push_back({.Area = {{0, 0}, {200, 100}}, .Tint = Color::Hex(0x224466)});
+        }
+    });
+
+    Offscreen surface;
+    Support::FrameGuard guard;
+    surface.CompareWithReference(1, [&](const FramePair& pair) { guard.Check(pair); });
+    for (; frame < 60; ++frame) {
+        moving.SetPosition(moving.Position() + Vector3(frame % 2 == 0 ? 0.01F : -0.01F, 0, 0));
+        // The panel goes while no world shows.
+        camera.Owner().SetActive(frame < 38 || frame >= 43);
+        surface.Draw();
+    }
+    guard.ExpectEveryFrameWhole();
+    EXPECT_EQ(guard.Counted().Compared, 60);
+}
+
 TEST_F(Rendering, QuadsShowWhatTheyAreAskedTo) {
     const Sprite flag = "Icons/Flag";
     const Sprite cube = "Models/Cube";

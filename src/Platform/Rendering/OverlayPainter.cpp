@@ -45,7 +45,7 @@ uniform sampler2D picture;
 uniform vec4 toPicture;
 out vec4 result;
 void main() {
-    result = texture(picture, gl_FragCoord.xy * toPicture.xy);
+    result = texture(picture, gl_FragCoord.xy * toPicture.xy + toPicture.zw);
 })";
 
 /// The part of the screen that a quad may draw on, with its soft edge. Inside out where its clip keeps none of it.
@@ -118,8 +118,16 @@ OverlayPainter::OverlayPainter(MeshPainter& meshes)
       _layingOver(PatchVertexShader, LayingOverShader) {}
 
 int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface, Vector2Int size) {
+    const int drawCalls = Update(quads, size);
+    return drawCalls + LayOver(quads, surface, nullptr, false);
+}
+
+int OverlayPainter::Update(std::span<const Quad> quads, Vector2Int size) {
     _drawCalls = 0;
-    if (quads.empty()) {
+    const Gl::TileGrid grid(size);
+    _changed.assign(grid.Size(), false);
+    // Nothing to draw, and nothing drawn before that would have to go.
+    if (quads.empty() && _pictured.empty()) {
         return 0;
     }
     if (!_picture || _picture->Target.Size() != size) {
@@ -137,8 +145,7 @@ int OverlayPainter::Draw(std::span<const Quad> quads, const Gl::Target* surface,
     if (change.What != Change::Kind::None) {
         Keep(quads);
     }
-    _surface = surface;
-    return _drawCalls + _atlas.DrawCalls() + LayOver(quads);
+    return _drawCalls + _atlas.DrawCalls();
 }
 
 void OverlayPainter::Redraw(std::span<const Quad> quads, Gl::PixelBox within) {
@@ -197,10 +204,12 @@ void OverlayPainter::Forget() {
     _atlas.Forget();
 }
 
-OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) const {
+OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) {
     const Gl::PixelBox screen{{0, 0}, _size};
+    const Gl::TileGrid grid(_size);
     // A new picture holds nothing yet, not even clear pixels.
     if (_pictured.empty()) {
+        _changed.assign(grid.Size(), true);
         return {Change::Kind::Here, screen};
     }
     const auto isAsPictured = [&](const Quad& quad, std::size_t i) {
@@ -208,14 +217,26 @@ OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) cons
         return quad == _pictured[i] && (quad.Picture == nullptr || *quad.Picture == sprite) &&
                (quad.Texture == nullptr || quad.Texture->Version == version);
     };
-    bool isChanged = _makeshift.has_value();
-    std::optional<Box2> reached = _makeshift;
+    bool isChanged = false;
+    std::optional<Box2> reached;
     // A quad clipped away entirely reaches nowhere.
-    const auto reach = [&](const Quad& quad) {
-        if (const Box2 area = Reach(quad); !area.IsEmpty()) {
-            reached = reached ? reached->Union(area) : area;
+    const auto include = [&](const Box2& area) {
+        if (area.IsEmpty()) {
+            return;
+        }
+        reached = reached ? reached->Union(area) : area;
+        const Gl::PixelBox tiles = grid.Reached(area);
+        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+                _changed[grid.Index(x, y)] = true;
+            }
         }
     };
+    const auto reach = [&](const Quad& quad) { include(Reach(quad)); };
+    if (_makeshift) {
+        isChanged = true;
+        include(*_makeshift);
+    }
     if (quads.size() == _pictured.size()) {
         for (std::size_t i = 0; i < quads.size(); ++i) {
             if (!isAsPictured(quads[i], i)) {
@@ -264,7 +285,11 @@ void OverlayPainter::Keep(std::span<const Quad> quads) {
     }
 }
 
-int OverlayPainter::LayOver(std::span<const Quad> quads) {
+int OverlayPainter::LayOver(std::span<const Quad> quads, const Gl::Target* surface, const std::vector<bool>* within,
+                            bool isUpsideDown) {
+    if (!_picture) {
+        return 0;
+    }
     const Gl::TileGrid grid(_size);
     _tiles.assign(grid.Size(), false);
     for (const Quad& quad : quads) {
@@ -275,20 +300,28 @@ int OverlayPainter::LayOver(std::span<const Quad> quads) {
             }
         }
     }
+    if (within != nullptr && within->size() == _tiles.size()) {
+        for (std::size_t i = 0; i < _tiles.size(); ++i) {
+            _tiles[i] = _tiles[i] && (*within)[i];
+        }
+    }
     const Vector2 toClip = 2.0F * grid.HalfInClipSpace();
+    const float rows = isUpsideDown ? -1.0F : 1.0F;
     grid.ForEachRect(_tiles, [&](Gl::PixelBox tiles) {
         const Vector2 min = Vector2(tiles.Min) * toClip - 1.0F;
         const Vector2 max = Vector2(tiles.Max) * toClip - 1.0F;
         auto corner = _patches.AddPolygon(4).begin();
         for (const Vector2 each : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {
-            *corner++ = {each};
+            *corner++ = {{each.x, each.y * rows}};
         }
     });
+    _surface = surface;
     Gl::BindSurface(_surface, _size);
     Gl::SetMode(Gl::Mode::Blended);
     _layingOver.Use();
     _layingOver.Set("picture", _picture->Color, 0);
-    _layingOver.Set("toPicture", Vector4(1.0F / Vector2(_size), 0, 0));
+    const Vector2 perPixel = 1.0F / Vector2(_size);
+    _layingOver.Set("toPicture", isUpsideDown ? Vector4(perPixel.x, -perPixel.y, 0, 1) : Vector4(perPixel, 0, 0));
     return _patches.Flush();
 }
 

@@ -7,14 +7,25 @@ namespace Platform {
 /// Draws a frame's quads with one call. Round corners, rims, soft edges, radial fills and clipping are all cut as
 /// geometry, so that a pixel costs no more than one look at the atlas.
 ///
-/// The quads are drawn into a picture of their own, which is laid over the world in every frame but drawn again only
-/// where they change: windows and their shadows pile up many layers, and most frames show the same ones.
+/// The quads are drawn into a picture of their own, which is drawn again only where they change: windows and their
+/// shadows pile up many layers, and most frames show the same ones. Over the world it is laid only where the world or
+/// the picture changed, since the world keeps what the screen showed.
 class OverlayPainter : Engine::Pinned {
 public:
     explicit OverlayPainter(MeshPainter& meshes);
 
-    /// Returns the number of draw calls.
+    /// Brings the picture up to date and lays all of it over the surface. Returns the number of draw calls.
     int Draw(std::span<const Engine::Quad> quads, const Gl::Target* surface, Gl::Vector2Int size);
+    /// Brings the picture up to date with the quads, drawing it again where they changed. Returns the number of draw
+    /// calls.
+    int Update(std::span<const Engine::Quad> quads, Gl::Vector2Int size);
+    /// The tiles of the screen (`Gl::TileGrid`) where the last update changed the picture: where quads changed, came or
+    /// went. Whatever lies beneath the picture there has to be shown again before it is laid over.
+    const std::vector<bool>& ChangedTiles() const { return _changed; }
+    /// Lays the picture over the surface where quads may have drawn: only on the marked tiles, if some are given. The
+    /// surface may hold its rows from the top. Returns the number of draw calls.
+    int LayOver(std::span<const Engine::Quad> quads, const Gl::Target* surface, const std::vector<bool>* within,
+                bool isUpsideDown);
     /// Where the last frame showed sprites at a size near their own, which the next one draws again; nothing if none.
     const std::optional<Engine::Box2>& StandIns() const { return _makeshift; }
     /// Throws away the picture and all that the atlas holds.
@@ -75,12 +86,11 @@ private:
         Gl::PixelBox Where;
     };
 
-    Change Changed(std::span<const Engine::Quad> quads) const;
+    /// Also marks the tiles that the change reaches.
+    Change Changed(std::span<const Engine::Quad> quads);
     /// Clears a part of the picture, and draws again there the quads that reach it.
     void Redraw(std::span<const Engine::Quad> quads, Gl::PixelBox within);
     void Keep(std::span<const Engine::Quad> quads);
-    /// Lays the picture over the surface where quads may have drawn.
-    int LayOver(std::span<const Engine::Quad> quads);
     void Flush();
     void Add(const Engine::Quad& quad);
     Engine::Box2 PlaceInAtlas(const Engine::Quad& quad);
@@ -102,6 +112,7 @@ private:
     std::optional<Engine::Box2> _makeshift;
     /// While the picture is drawn again, the part that is.
     std::optional<Gl::PixelBox> _within;
+    std::vector<bool> _changed;
     std::vector<bool> _tiles;
     const Gl::Target* _surface = nullptr;
     Gl::Vector2Int _size{0};

@@ -1,7 +1,6 @@
 #include "Platform/Rendering/WorldPainter.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace Platform {
@@ -101,11 +100,15 @@ WorldPainter::WorldPainter(MeshPainter& meshes)
 
 void WorldPainter::Forget() {
     _scenery.Forget();
+    ForgetShown();
+}
+
+void WorldPainter::ForgetShown() {
     _isHeld.assign(_isHeld.size(), false);
     _setting = {};
 }
 
-int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
+int WorldPainter::Draw(const DrawList& list, const std::vector<bool>& overlayChanged) {
     const View view = OnWholePixels(*list.View);
     const Vector2Int size = view.ScreenSize;
     const Vector2 half = view.ScreenSize * 0.5F / view.PixelsPerMetre;
@@ -128,6 +131,14 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
         _isHeld.assign(_grid.Size(), false);
         _held.Things.clear();
         _held.Starts.assign(_grid.Size() + 1, 0);
+    }
+    // Where the interface changed, what it showed before has to go.
+    if (overlayChanged.size() != _isHeld.size()) {
+        _isHeld.assign(_grid.Size(), false);
+    } else {
+        for (std::size_t i = 0; i < _isHeld.size(); ++i) {
+            _isHeld[i] = _isHeld[i] && !overlayChanged[i];
+        }
     }
     if (const Box2 repainted = _scenery.Repainted(view); !repainted.IsEmpty()) {
         const Gl::PixelBox tiles = _grid.Reached(repainted);
@@ -185,17 +196,17 @@ int WorldPainter::Draw(const DrawList& list, const Gl::Target* surface) {
     _next.Starts.clear();
     for (std::size_t i = 0; i < _grid.Size(); ++i) {
         _next.Starts.push_back(static_cast<std::uint32_t>(_next.Things.size()));
-        const std::span<const Seen> held = _painted[i] ? _now.Of(i) : _held.Of(i);
+        const std::span<const Seen> held = _renewed[i] ? _now.Of(i) : _held.Of(i);
         _next.Things.insert(_next.Things.end(), held.begin(), held.end());
-        _isHeld[i] = _isHeld[i] || _painted[i];
+        _isHeld[i] = _isHeld[i] || _renewed[i];
     }
     _next.Starts.push_back(static_cast<std::uint32_t>(_next.Things.size()));
     std::swap(_held, _next);
-
-    for (const Gl::PixelBox& band : _open) {
-        _kept->Target.CopyUpsideDownTo(surface, band, band.Min);
-    }
     return drawCalls;
+}
+
+void WorldPainter::Show(const Gl::Target* surface) const {
+    _kept->Target.CopyUpsideDownTo(surface, {{0, 0}, _kept->Target.Size()}, {0, 0});
 }
 
 int WorldPainter::DrawPatchesFrom(const Gl::Texture& picture, Vector4 mapping, const Gl::Sampler* sampler) {
@@ -235,28 +246,6 @@ void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen)
             }
         }
     }
-    // Rows in a row that show something make a band, as wide as what they show.
-    _open.clear();
-    std::optional<Gl::PixelBox> band;
-    const auto close = [&] {
-        if (band) {
-            _open.push_back(grid.Pixels(*band));
-            band.reset();
-        }
-    };
-    for (int y = 0; y < grid.Count.y; ++y) {
-        const auto row = _covered.begin() + static_cast<std::ptrdiff_t>(grid.Index(0, y));
-        const auto end = row + grid.Count.x;
-        const auto first = std::find(row, end, false);
-        if (first == end) {
-            close();
-            continue;
-        }
-        const auto last = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(row), false);
-        const Gl::PixelBox shown{{static_cast<int>(first - row), y}, {static_cast<int>(last.base() - row), y + 1}};
-        band = band ? Gl::PixelBox{glm::min(band->Min, shown.Min), glm::max(band->Max, shown.Max)} : shown;
-    }
-    close();
 }
 
 void WorldPainter::MarkChangedTiles(const DrawList& list, const Projection& projection, float pixelsPerMetre) {
@@ -305,13 +294,17 @@ void WorldPainter::MarkChangedTiles(const DrawList& list, const Projection& proj
 
     _painted.assign(_grid.Size(), false);
     _moving.assign(_grid.Size(), false);
+    _renewed.assign(_grid.Size(), false);
     for (std::size_t i = 0; i < _grid.Size(); ++i) {
+        // The interface hides the world there, and is all that the kept screen needs to hold.
         if (_covered[i]) {
+            _renewed[i] = !_isHeld[i];
             continue;
         }
         const std::span<const Seen> now = _now.Of(i);
         _painted[i] = !_isHeld[i] || !std::ranges::equal(now, _held.Of(i), &Seen::IsLike);
         _moving[i] = _painted[i] && std::ranges::any_of(now, [](const Seen& seen) { return seen.Part != nullptr; });
+        _renewed[i] = _painted[i];
     }
     // What falls on tiles that are not painted is left out.
     for (std::vector<Gl::PixelBox>* reached : {&_instanceTiles, &_blobTiles}) {

@@ -7,16 +7,25 @@ namespace Platform {
 
 /// Draws the world: the kept picture of the scenery, and over it a layer with all that moves.
 ///
-/// The world as the screen shows it is kept too, and painted again a tile at a time: only where something that moves,
-/// or its shadow, has moved by more than a little since the tile was painted, where the scenery was painted again, or
-/// everywhere once the view or the picture of the scenery changes. Idle visitors sway by less than that, and a played
-/// mall has many of them.
+/// The screen as it showed, the interface laid over the world, is kept too, and painted again a tile at a time: only
+/// where something that moves, or its shadow, has moved by more than a little since the tile was painted, where the
+/// scenery was painted again, where the interface changed, or everywhere once the view or the picture of the scenery
+/// changes. Idle visitors sway by less than that, and a played mall has many of them.
 class WorldPainter {
 public:
     explicit WorldPainter(MeshPainter& meshes);
 
-    /// Fills the surface. The list must have a view. Returns the number of draw calls.
-    int Draw(const Engine::DrawList& list, const Gl::Target* surface);
+    /// Paints the world into the kept screen where it changed, and where the interface over it changed (marked tiles of
+    /// `Gl::TileGrid`). The list must have a view. Returns the number of draw calls.
+    int Draw(const Engine::DrawList& list, const std::vector<bool>& overlayChanged);
+    /// The kept screen, which holds its rows from the top.
+    const Gl::Target& Screen() const { return _kept->Target; }
+    /// The tiles where the last draw left the kept screen without the interface: it is to be laid over them again.
+    const std::vector<bool>& Renewed() const { return _renewed; }
+    /// Copies the kept screen to the surface.
+    void Show(const Gl::Target* surface) const;
+    /// Has the next draw paint all of the kept screen, once the screen has shown something else.
+    void ForgetShown();
     bool IsPainting() const { return _scenery.IsPainting(); }
     /// Where the last frame showed a stand-in for the scenery, in pixels of the screen: all of it while the scenery
     /// was stretched from a picture at another scale, or where it showed a copy of that picture.
@@ -35,9 +44,9 @@ private:
         Gl::Target Target;
     };
 
-    /// The world as the screen showed it, held as a window holds its pixels: upside down, from the top row, and blue
-    /// first where the driver can draw so. Without a graphics card, the copy to the window is then a copy of memory,
-    /// where it would otherwise be drawn again pixel by pixel.
+    /// The screen as it showed, held as a window holds its pixels: upside down, from the top row, and blue first where
+    /// the driver can draw so. Without a graphics card, the copy to the window is then a copy of memory, where it would
+    /// otherwise be drawn again pixel by pixel.
     struct Kept {
         explicit Kept(Gl::Vector2Int size)
             : Color(size, Gl::WindowOrder(), GL_NEAREST), Target(size, &Color, nullptr) {}
@@ -72,7 +81,7 @@ private:
     /// Into the kept world. The patches are in clip space, and the mapping takes a pixel of the screen to the picture.
     /// The picture is looked at through the sampler, if one is given.
     int DrawPatchesFrom(const Gl::Texture& picture, Engine::Vector4 mapping, const Gl::Sampler* sampler = nullptr);
-    /// Marks the tiles of the screen that opaque quads hide wholly, and finds the bands of pixels around the rest.
+    /// Marks the tiles of the screen that opaque quads hide wholly.
     void MarkCoveredTiles(std::span<const Engine::Quad> quads, Engine::Vector2 screen);
     /// Notes what each tile that is not hidden shows of what moves and of the blobs, and marks the tiles that have to
     /// be painted again.
@@ -103,8 +112,6 @@ private:
     std::optional<Kept> _kept;
     Gl::TileGrid _grid;
     std::vector<bool> _covered;
-    /// Of the screen, in pixels, what the tiles that are not covered lie in.
-    std::vector<Gl::PixelBox> _open;
     /// What the tiles show, one tile after another.
     struct Tiled {
         std::span<const Seen> Of(std::size_t tile) const {
@@ -124,12 +131,15 @@ private:
     /// This frame's things, with the tiles that they reach, in the order of the list.
     std::vector<std::pair<Seen, Gl::PixelBox>> _seen;
     std::vector<std::uint32_t> _cursors;
-    /// Whether the kept world holds the tile as what it was painted with there, in this setting.
+    /// Whether the kept screen holds the tile as what it was painted with there, in this setting, and the interface
+    /// over it as the interface last changed.
     std::vector<bool> _isHeld;
     Setting _setting;
-    /// This frame's tiles to paint, and those of them where something moves.
+    /// This frame's tiles to paint, those of them where something moves, and those that the interface is to be laid
+    /// over again: the painted ones, and those that it covers where the kept screen held none of it.
     std::vector<bool> _painted;
     std::vector<bool> _moving;
+    std::vector<bool> _renewed;
     /// Of each moving instance, and each blob, the tiles it may show on.
     std::vector<Gl::PixelBox> _instanceTiles;
     std::vector<Gl::PixelBox> _blobTiles;
