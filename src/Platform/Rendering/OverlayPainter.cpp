@@ -139,10 +139,11 @@ int OverlayPainter::Update(std::span<const Quad> quads, Vector2Int size) {
     // Only the quads over the changed part are drawn again, and only there. What changed beyond the screen, or outside
     // its clip, needs nothing drawn, but is kept all the same.
     const Change change = Changed(quads);
-    if (change.What == Change::Kind::Here) {
-        Redraw(quads, change.Where);
+    if (change == Change::Here) {
+        _makeshift.reset();
+        grid.ForEachRect(_changed, [&](Gl::PixelBox tiles) { Redraw(quads, grid.Pixels(tiles)); });
     }
-    if (change.What != Change::Kind::None) {
+    if (change != Change::None) {
         Keep(quads);
     }
     return _drawCalls + _atlas.DrawCalls();
@@ -150,7 +151,6 @@ int OverlayPainter::Update(std::span<const Quad> quads, Vector2Int size) {
 
 void OverlayPainter::Redraw(std::span<const Quad> quads, Gl::PixelBox within) {
     _within = within;
-    _makeshift.reset();
     _surface = &_picture->Target;
     _picture->Target.Clear({0, 0, 0, 0}, within);
     const Box2 area{within.Min, within.Max};
@@ -205,12 +205,11 @@ void OverlayPainter::Forget() {
 }
 
 OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) {
-    const Gl::PixelBox screen{{0, 0}, _size};
     const Gl::TileGrid grid(_size);
     // A new picture holds nothing yet, not even clear pixels.
     if (_pictured.empty()) {
         _changed.assign(grid.Size(), true);
-        return {Change::Kind::Here, screen};
+        return Change::Here;
     }
     const auto isAsPictured = [&](const Quad& quad, std::size_t i) {
         const auto& [sprite, version] = _picturedContents[i];
@@ -218,14 +217,14 @@ OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) {
                (quad.Texture == nullptr || quad.Texture->Version == version);
     };
     bool isChanged = false;
-    std::optional<Box2> reached;
+    bool isInSight = false;
     // A quad clipped away entirely reaches nowhere.
     const auto include = [&](const Box2& area) {
         if (area.IsEmpty()) {
             return;
         }
-        reached = reached ? reached->Union(area) : area;
         const Gl::PixelBox tiles = grid.Reached(area);
+        isInSight = isInSight || !tiles.IsEmpty();
         for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
             for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
                 _changed[grid.Index(x, y)] = true;
@@ -267,13 +266,9 @@ OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) {
         }
     }
     if (!isChanged) {
-        return {};
+        return Change::None;
     }
-    const Gl::PixelBox where = reached ? Gl::PixelBox::Around(*reached).Within(screen) : Gl::PixelBox{};
-    if (where.IsEmpty()) {
-        return {Change::Kind::OutOfSight};
-    }
-    return {Change::Kind::Here, where};
+    return isInSight ? Change::Here : Change::OutOfSight;
 }
 
 void OverlayPainter::Keep(std::span<const Quad> quads) {

@@ -71,22 +71,16 @@ private:
     };
 
     /// How the quads differ from those in the picture, or show something that has changed since.
-    struct Change {
-        enum class Kind {
-            /// The picture stands.
-            None,
-            /// Only where nothing shows, beyond the screen or outside a clip: the quads are kept, but nothing is drawn.
-            OutOfSight,
-            /// The picture is drawn again within the box.
-            Here,
-        };
-
-        Kind What = Kind::None;
-        /// Only Here: never empty, and within the screen.
-        Gl::PixelBox Where;
+    enum class Change {
+        /// The picture stands.
+        None,
+        /// Only where nothing shows, beyond the screen or outside a clip: the quads are kept, but nothing is drawn.
+        OutOfSight,
+        /// The picture is drawn again on the changed tiles.
+        Here,
     };
 
-    /// Also marks the tiles that the change reaches.
+    /// Marks the tiles that the change reaches.
     Change Changed(std::span<const Engine::Quad> quads);
     /// Clears a part of the picture, and draws again there the quads that reach it.
     void Redraw(std::span<const Engine::Quad> quads, Gl::PixelBox within);
