@@ -246,10 +246,14 @@ protected:
         });
     }
 
-    void Resize(const Process& game, Vector2Int size) const {
+    /// The game's window. The search walks every window of the screen, and fails if one of them closes meanwhile.
+    std::string WindowOf(const Process& game) const {
         Process search({_display, "xdotool", "search", "--pid", std::to_string(game.Id())});
         EXPECT_EQ(search.Wait(), 0) << search.Output();
-        const std::string window = search.Output().substr(0, search.Output().find('\n'));
+        return search.Output().substr(0, search.Output().find('\n'));
+    }
+
+    void Resize(const std::string& window, Vector2Int size) const {
         Process resizing({_display, "xdotool", "windowsize", window, std::to_string(size.x), std::to_string(size.y)});
         EXPECT_EQ(resizing.Wait(), 0) << resizing.Output();
     }
@@ -446,13 +450,20 @@ TEST_F(Desktop, EveryEndGoesThroughTheSave) {
     const auto now = [] { return Engine::ToFileTime(Platform::SystemClock().Now()); };
     std::vector<std::int64_t> askedAt(ends.size());
     std::vector<int> exitCodes(ends.size());
+    // Found while every window still stands.
+    std::vector<std::string> windows(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        if (ends[i].How == Way::OversizedWindow) {
+            windows[i] = WindowOf(*games[i]);
+        }
+    }
     for (std::size_t i = 0; i < ends.size(); ++i) {
         askedAt[i] = now();
         if (ends[i].How == Way::Signal) {
             games[i]->Signal(ends[i].Signal);
         } else if (ends[i].How == Way::OversizedWindow) {
             // Wider than any picture that the driver can draw into, and yet quick to make.
-            Resize(*games[i], {17000, 4});
+            Resize(windows[i], {17000, 4});
         }
     }
     for (std::size_t i = 0; i < ends.size(); ++i) {
