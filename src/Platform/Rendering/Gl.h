@@ -58,6 +58,14 @@ struct TileGrid {
     }
     /// Half a tile, in clip space, where the screen runs from -1 to 1.
     Engine::Vector2 HalfInClipSpace() const { return float(Side) / Engine::Vector2(Screen); }
+    /// Sets the marks of some tiles, one for each tile of the grid.
+    void Mark(std::vector<bool>& marks, PixelBox tiles, bool value = true) const {
+        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
+            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
+                marks[Index(x, y)] = value;
+            }
+        }
+    }
 
     /// Calls `rect(tiles)` for rectangles of marked tiles that cover each of them once: the runs of marked tiles in a
     /// row, each joined with the same run in the rows below it, so that few patches are drawn.

@@ -225,11 +225,7 @@ OverlayPainter::Change OverlayPainter::Changed(std::span<const Quad> quads) {
         }
         const Gl::PixelBox tiles = grid.Reached(area);
         isInSight = isInSight || !tiles.IsEmpty();
-        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
-            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                _changed[grid.Index(x, y)] = true;
-            }
-        }
+        grid.Mark(_changed, tiles);
     };
     const auto reach = [&](const Quad& quad) { include(Reach(quad)); };
     if (_makeshift) {
@@ -288,12 +284,7 @@ int OverlayPainter::LayOver(std::span<const Quad> quads, const Gl::Target* surfa
     const Gl::TileGrid grid(_size);
     _tiles.assign(grid.Size(), false);
     for (const Quad& quad : quads) {
-        const Gl::PixelBox tiles = grid.Reached(Reach(quad));
-        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
-            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                _tiles[grid.Index(x, y)] = true;
-            }
-        }
+        grid.Mark(_tiles, grid.Reached(Reach(quad)));
     }
     if (within != nullptr && within->size() == _tiles.size()) {
         for (std::size_t i = 0; i < _tiles.size(); ++i) {

@@ -141,12 +141,7 @@ int WorldPainter::Draw(const DrawList& list, const std::vector<bool>& overlayCha
         }
     }
     if (const Box2 repainted = _scenery.Repainted(view); !repainted.IsEmpty()) {
-        const Gl::PixelBox tiles = _grid.Reached(repainted);
-        for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
-            for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                _isHeld[_grid.Index(x, y)] = false;
-            }
-        }
+        _grid.Mark(_isHeld, _grid.Reached(repainted), false);
     }
     MarkChangedTiles(list, projection, view.PixelsPerMetre);
 
@@ -238,12 +233,7 @@ void WorldPainter::MarkCoveredTiles(std::span<const Quad> quads, Vector2 screen)
             if (!part) {
                 continue;
             }
-            const Gl::PixelBox tiles = grid.Inside(*part);
-            for (int y = tiles.Min.y; y < tiles.Max.y; ++y) {
-                for (int x = tiles.Min.x; x < tiles.Max.x; ++x) {
-                    _covered[grid.Index(x, y)] = true;
-                }
-            }
+            grid.Mark(_covered, grid.Inside(*part));
         }
     }
 }
